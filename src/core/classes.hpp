@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ClassRegistry;
+}
+
+namespace core {
+
+/// Makes the classes of this layer, and of those below it, known to scene data.
+void RegisterClasses(engine::ClassRegistry& classes);
+
+}  // namespace core
