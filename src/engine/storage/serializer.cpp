@@ -1,0 +1,265 @@
+#include "engine/storage/serializer.hpp"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <set>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Clock = std::chrono::steady_clock;
+
+/// Bounds what a power cut can take, since a plain store may not have reached the disk.
+constexpr std::chrono::seconds goodCopyInterval{10};
+constexpr int deepestNesting = 16;
+
+Json Encode(const auto& value) {
+    return value;
+}
+
+/// The shortest number that reads back as the same float. JSON has none for "inf" and "nan".
+Json Encode(float value) {
+    const std::string text = fmt::to_string(value);
+    if (!std::isfinite(value)) return text;
+    double shortest = 0;
+    std::from_chars(text.data(), text.data() + text.size(), shortest);
+    return static_cast<float>(shortest) == value ? shortest : double{value};
+}
+
+Json Encode(const SaveRecord& record) {
+    Json json = Json::object();
+    for (const auto& [name, field] : record)
+        json[name] = std::visit([](auto value) { return Encode(value); }, field);
+    return json;
+}
+
+// Each `Decode` leaves what does not fit as it was, and returns whether everything fitted.
+
+bool Decode(const Json& json, bool& value) {
+    if (json.is_boolean()) value = json.get<bool>();
+    return json.is_boolean();
+}
+
+bool Decode(const Json& json, int& value) {
+    if (!json.is_number_integer()) return false;
+    const double number = json.get<double>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool Decode(const Json& json, float& value) {
+    for (const float special : {INFINITY, -INFINITY, NAN, -NAN}) {
+        if (!json.is_string() || json != Encode(special)) continue;
+        value = special;
+        return true;
+    }
+    if (!json.is_number() || !std::isfinite(json.get<float>())) return false;
+    value = json.get<float>();
+    return true;
+}
+
+bool Decode(const Json& json, std::vector<std::string>& value) {
+    if (!json.is_array() || !std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_string)))
+        return false;
+    json.get_to(value);
+    return true;
+}
+
+bool Decode(const Json& json, SaveRecord& record) {
+    bool fits = json.is_object();
+    for (auto& [name, field] : record)
+        if (const auto found = json.find(name); found != json.end())
+            fits &= std::visit([&](auto& value) { return Decode(*found, value); }, field);
+    return fits;
+}
+
+bool DecodeKey(const Json& keys, std::string_view key, SaveValue& value) {
+    const auto found = keys.find(std::string(key));
+    return found == keys.end() || std::visit([&](auto& typed) { return Decode(*found, typed); }, value);
+}
+
+/// Nothing unless the file holds one JSON object, shallow enough to be written out again.
+std::optional<Json> ReadKeys(const fs::path& path) {
+    const auto text = TryReadFile(path);
+    if (!text || text->find('\0') != std::string::npos) return {};
+    bool tooDeep = false;
+    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+        tooDeep |= depth > deepestNesting;
+        return !tooDeep;
+    };
+    Json keys = Json::parse(*text, watchDepth, /*allow_exceptions=*/false);
+    if (tooDeep || !keys.is_object()) return {};
+    return std::optional<Json>(std::in_place, std::move(keys));
+}
+
+fs::path GoodCopyOf(const fs::path& path) {
+    return path.native() + ".good";
+}
+
+/// Keeps the file under a name of its own. It is copied where it can be, so that it is never missing.
+void SetAside(const fs::path& path) {
+    const auto bytes = TryReadFile(path);
+    std::error_code error;
+    fs::path aside = path.native() + ".damaged";
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        if (bytes && TryReadFile(aside) == bytes) return;
+        aside = fmt::format("{}.damaged{}", path.native(), number);
+    }
+    if (bytes) return ReplaceFile(aside, *bytes, Durability::Synced);
+    fs::rename(path, aside, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw StorageError(fmt::format("cannot set {} aside: {}", path.string(), error.message()));
+}
+
+std::string NormalName(std::string_view name) {
+    const fs::path path = fs::path(name.empty() ? Serializer::defaultFile : name).lexically_normal();
+    if (path.is_absolute() || !path.has_filename() || *path.begin() == ".." || path == "." ||
+        name.find('\0') != std::string_view::npos)
+        throw std::invalid_argument(fmt::format("\"{}\" is not a file inside the data folder", name));
+    return path.native();
+}
+
+}  // namespace
+
+struct Serializer::File {
+    fs::path path;
+    Json keys = Json::object();
+    std::set<std::string, std::less<>> damagedKeys;
+    Clock::time_point goodCopyTime = Clock::now();
+    bool mustSetAside = false;  ///< before anything replaces it
+    bool storeFailed = false;
+    bool unsynced = false;
+};
+
+Serializer::Serializer(fs::path folder)
+    : warn([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }),
+      _folder(std::move(folder)) {}
+
+Serializer::~Serializer() = default;
+
+void Serializer::CacheFile(std::string_view name) {
+    const bool known = _files.contains(NormalName(name));
+    File& file = Cached(name);
+    if (known && !file.storeFailed) Read(file);
+}
+
+void Serializer::StoreCachedFile(std::string_view name) {
+    Store(Cached(name), Durability::Kill);
+}
+
+bool Serializer::TryStoreCachedFile(std::string_view name) {
+    return TryStore(Cached(name), Durability::Kill);
+}
+
+bool Serializer::KeyExists(std::string_view key, std::string_view name) {
+    return Cached(name).keys.contains(std::string(key));
+}
+
+void Serializer::DeleteKey(std::string_view key, std::string_view name) {
+    if (Cached(name).keys.erase(std::string(key)) > 0) TryStoreCachedFile(name);
+}
+
+void Serializer::KeepAsDamaged(std::string_view key, std::string_view name) {
+    File& file = Cached(name);
+    if (!file.damagedKeys.emplace(key).second) return;
+    warn(fmt::format("{}: the value of \"{}\" cannot be used; the file is kept with the ending .damaged",
+                     file.path.string(), key));
+    if (file.damagedKeys.size() > 1) return;
+    try {
+        SetAside(file.path);
+    } catch (const StorageError&) {
+        file.mustSetAside = true;
+    }
+}
+
+void Serializer::Sync() {
+    for (const auto& [name, file] : _files)
+        if (file->unsynced) TryStore(*file, Durability::Synced);
+}
+
+SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value) {
+    if (!DecodeKey(Cached(name).keys, key, value)) KeepAsDamaged(key, name);
+    return value;
+}
+
+SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
+    File& file = Cached(name);
+    if (file.storeFailed) return LoadValue(key, name, std::move(value));
+
+    Json cached = file.keys;
+    Read(file);
+    value = LoadValue(key, name, std::move(value));
+    file.keys = std::move(cached);
+    return value;
+}
+
+void Serializer::SaveToCache(std::string_view key, std::string_view name, const SaveValue& value) {
+    Cached(name).keys[std::string(key)] = std::visit([](const auto& typed) { return Encode(typed); }, value);
+}
+
+Serializer::File& Serializer::Cached(std::string_view name) {
+    if (const auto found = _files.find(name); found != _files.end()) return *found->second;
+    const std::string normal = NormalName(name);
+    auto& file = _files[normal];
+    if (!file) {
+        file = std::make_unique<File>(_folder / normal);
+        Read(*file);
+    }
+    return *file;
+}
+
+void Serializer::Read(File& file) {
+    std::error_code ignored;
+    if (auto keys = ReadKeys(file.path))
+        file.keys = std::move(*keys);
+    else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
+        file.keys = Json::object();
+    else
+        Recover(file);
+}
+
+void Serializer::Recover(File& file) {
+    const auto goodCopy = ReadKeys(GoodCopyOf(file.path));
+    warn(fmt::format("{} cannot be read; it is kept with the ending .damaged, and {}", file.path.string(),
+                     goodCopy ? "its last good copy takes over" : "its values start afresh"));
+    file.keys = goodCopy.value_or(Json::object());
+    file.mustSetAside = true;
+    TryStore(file, Durability::Ordered);
+}
+
+void Serializer::Store(File& file, Durability durability) {
+    file.unsynced = file.storeFailed = true;
+    if (file.mustSetAside) SetAside(file.path);
+    file.mustSetAside = false;
+
+    const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+    ReplaceFile(file.path, text, durability, probe);
+    file.storeFailed = false;
+
+    const bool syncing = durability == Durability::Synced;
+    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
+    file.goodCopyTime = Clock::now();
+    ReplaceFile(GoodCopyOf(file.path), text, syncing ? Durability::Synced : Durability::Ordered);
+    file.unsynced = !syncing;
+}
+
+bool Serializer::TryStore(File& file, Durability durability) {
+    try {
+        Store(file, durability);
+        return true;
+    } catch (const StorageError& error) {
+        if (!std::exchange(_warnedOfFailedStore, true))
+            warn(fmt::format("Progress is not being saved: {}", error.what()));
+        return false;
+    }
+}
+
+}  // namespace engine

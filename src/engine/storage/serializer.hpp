@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/files.hpp"
+#include "engine/storage/save_value.hpp"
+
+namespace engine {
+
+/// Keyed values in save files, with a copy of each file in memory. A file is one JSON object.
+///
+/// `file` is a path inside the data folder, and the default file when empty; a path that would leave the
+/// folder is a `std::invalid_argument`. A file is cached when it is first used.
+///
+/// Reading never fails. A damaged file is kept as NAME.damaged, and NAME.good, its last good copy, takes
+/// over; a key of the wrong type reads as its default.
+class Serializer {
+public:
+    static constexpr std::string_view defaultFile = "Settings.save";
+
+    explicit Serializer(std::filesystem::path folder);
+    ~Serializer();
+
+    /// Reads the file anew, unless its cached copy holds values whose store failed.
+    void CacheFile(std::string_view file = {});
+
+    /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a `SavedRecord`.
+    template <class T>
+    T Load(std::string_view key, std::string_view file, T fallback) {
+        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback)), fallback);
+        return fallback;
+    }
+
+    /// Writes to the cached copy only.
+    template <class T>
+    void Save(std::string_view key, std::string_view file, const T& value) {
+        SaveToCache(key, file, ToSaveValue(value));
+    }
+
+    /// Replaces the file with its cached copy, atomically and without waiting for the disk.
+    /// After a `StorageError` the old file is whole, and the values go out with the next store.
+    void StoreCachedFile(std::string_view file = {});
+
+    /// The same for code that must play on: of all failed stores, the first is told to the player.
+    bool TryStoreCachedFile(std::string_view file = {});
+
+    /// Reads what is stored, whatever has been saved to the cache alone.
+    template <class T>
+    T LoadFromFile(std::string_view key, std::string_view file, T fallback) {
+        FromSaveValue(LoadStoredValue(key, file, ToSaveValue(fallback)), fallback);
+        return fallback;
+    }
+
+    /// Saves and tries to store.
+    template <class T>
+    void SaveToFile(std::string_view key, std::string_view file, const T& value) {
+        Save(key, file, value);
+        TryStoreCachedFile(file);
+    }
+
+    bool KeyExists(std::string_view key, std::string_view file = {});
+    /// Removes the key and tries to store.
+    void DeleteKey(std::string_view key, std::string_view file = {});
+
+    /// For an owner that finds its value impossible, such as a negative level, and is about to replace it:
+    /// keeps a copy of the file as it is, and says so.
+    void KeepAsDamaged(std::string_view key, std::string_view file);
+
+    /// At pause and quit: retries failed stores, waits for the disk, and renews the last good copies.
+    void Sync();
+
+    /// Takes each line that the player should see. Prints to stderr unless replaced.
+    std::function<void(const std::string&)> warn;
+
+    /// Lets a test fail any step of a store, or stop the game after one.
+    WriteProbe probe;
+
+private:
+    struct File;
+
+    SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback);
+    SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback);
+    void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value);
+
+    File& Cached(std::string_view name);
+    void Read(File& file);
+    void Recover(File& file);
+    void Store(File& file, Durability durability);
+    bool TryStore(File& file, Durability durability);
+
+    std::filesystem::path _folder;
+    std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
+    bool _warnedOfFailedStore = false;
+};
+
+}  // namespace engine
