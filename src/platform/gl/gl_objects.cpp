@@ -1,0 +1,85 @@
+#include "platform/gl/gl_objects.hpp"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view source) {
+    const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, source);
+    const char* start = text.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &start, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("a shader does not compile: {}", log.data()));
+}
+
+}  // namespace
+
+void SetAttribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void SetSampling(GLint minification, GLint magnification) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minification);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnification);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : _name(glCreateProgram()) {
+    Attach(_name, GL_VERTEX_SHADER, defines, vertexSource);
+    Attach(_name, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_name);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    std::array<char, 1024> log{};
+    glGetProgramInfoLog(_name, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("a shader does not link: {}", log.data()));
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(_name);
+}
+
+void GlProgram::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(_name, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(_name, uniform), value);
+}
+
+void GlProgram::Set(const char* uniform, engine::Vec2 value) const {
+    glUniform2f(glGetUniformLocation(_name, uniform), value.x, value.y);
+}
+
+void GlProgram::Set(const char* uniform, engine::Vec3 value) const {
+    glUniform3f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z);
+}
+
+void GlProgram::Set(const char* uniform, engine::Vec4 value) const {
+    glUniform4f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z, value.w);
+}
+
+void GlProgram::Set(const char* uniform, const engine::Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+}  // namespace platform
