@@ -1,14 +1,14 @@
 #pragma once
 
-#include <coroutine>
 #include <optional>
 #include <tuple>
 
 #include "core/signals/signal.hpp"
+#include "engine/routines/routine.hpp"
 
 namespace core {
 
-/// One wait for a signal's next dispatch. The wait ends with the awaiter, and so with its coroutine.
+/// One wait for a signal's next dispatch. The wait ends with the awaiter, and so with its routine.
 template <class... Args>
 class SignalAwaiter {
 public:
@@ -36,8 +36,8 @@ public:
     }
 
     bool await_ready() const { return IsCompleted(); }
-    void await_suspend(std::coroutine_handle<> coroutine) {
-        OnCompleted([coroutine] { coroutine.resume(); });
+    void await_suspend(engine::Routine::Frame frame) {
+        OnCompleted([waker = engine::Waker(frame)] { waker.Wake(); });
     }
     auto await_resume() const { return GetResult(); }
 

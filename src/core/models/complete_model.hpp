@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/models/completable.hpp"
+
+namespace core {
+
+/// Completes once, when told to.
+class CompleteModel : public engine::Object, public ICompletable {
+public:
+    /// `callback` runs just before `onComplete`.
+    explicit CompleteModel(engine::Action callback = {}) : _onComplete(std::move(callback)) {}
+
+    void Complete();
+
+private:
+    engine::Action _onComplete;
+};
+
+}  // namespace core
