@@ -1,0 +1,226 @@
+#include "engine/storage/serializer.hpp"
+
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <optional>
+#include <random>
+
+#include "support/folders.hpp"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Strings = std::vector<std::string>;
+
+struct Volumes {
+    float music = 1;
+    float sounds = 1;
+
+    void VisitFields(auto&& visit) {
+        visit("music", music);
+        visit("sounds", sounds);
+    }
+};
+
+class SerializerTest : public testing::Test {
+protected:
+    static constexpr const char* file = "Saves/Level.save";
+
+    SerializerTest() { Restart(); }
+
+    void Restart() {
+        saves.emplace(folder.path());
+        warnings.clear();
+        saves->warn = [this](const std::string& line) { warnings.push_back(line); };
+    }
+
+    void FailAt(WriteStep failing) {
+        saves->probe = [=](WriteStep step, const auto&) { return step == failing ? ENOSPC : 0; };
+    }
+
+    support::TemporaryFolder folder;
+    std::optional<Serializer> saves;
+    Strings warnings;
+};
+
+TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
+    saves->Save("flag", file, true);
+    saves->Save("level", file, -2);
+    saves->Save("coins", file, 0.1f);
+    saves->Save("sent", file, Strings{"a", "b"});
+    saves->Save("volumes", file, Volumes{0.5f, 0});
+    saves->StoreCachedFile(file);
+
+    std::string text = folder.Read(file);
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(
+        text,
+        R"({"flag":true,"level":-2,"coins":0.1,"sent":["a","b"],"volumes":{"music":0.5,"sounds":0.0}})");
+
+    Restart();
+    EXPECT_TRUE(saves->Load("flag", file, false));
+    EXPECT_EQ(saves->Load("level", file, 0), -2);
+    EXPECT_EQ(saves->Load("coins", file, 5.f), 0.1f);
+    EXPECT_THAT(saves->Load("sent", file, Strings{}), ElementsAre("a", "b"));
+    EXPECT_THAT(saves->Load("volumes", file, Volumes{}), testing::FieldsAre(0.5f, 0.f));
+    EXPECT_EQ(saves->Load("absent", file, 7), 7);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, FloatsComeBackBitForBit) {
+    std::vector<float> values = {-0.f, FLT_MAX, FLT_TRUE_MIN, 7.038531e-26f, INFINITY, -INFINITY, NAN};
+    std::mt19937 random(1);
+    while (values.size() < 300)
+        if (const auto value = std::bit_cast<float>(std::uint32_t(random())); !std::isnan(value))
+            values.push_back(value);
+    const auto keyOf = [&](const float& value) { return std::to_string(&value - values.data()); };
+
+    for (const float& value : values) saves->Save(keyOf(value), file, value);
+    saves->StoreCachedFile(file);
+    Restart();
+    for (const float& value : values)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(saves->Load(keyOf(value), file, 1.f)),
+                  std::bit_cast<std::uint32_t>(value));
+}
+
+TEST_F(SerializerTest, TellsTheCacheFromTheFile) {
+    saves->SaveToFile("level", {}, 1);
+    saves->Save("level", "./Settings.save", 2);
+    EXPECT_EQ(saves->LoadFromFile("level", {}, 0), 1);
+    EXPECT_EQ(saves->Load("level", {}, 0), 2);
+
+    saves->CacheFile();
+    EXPECT_EQ(saves->Load("level", {}, 0), 1);
+
+    EXPECT_TRUE(saves->KeyExists("level"));
+    saves->DeleteKey("level");
+    Restart();
+    EXPECT_FALSE(saves->KeyExists("level"));
+}
+
+TEST_F(SerializerTest, RefusesPathsThatLeaveTheFolder) {
+    for (const char* path : {"../x.save", "Saves/../../x.save", "/x.save", "Saves/", "Saves/..", ".."})
+        EXPECT_THROW(saves->SaveToFile("key", path, 1), std::invalid_argument) << path;
+}
+
+TEST_F(SerializerTest, AFailedStoreLeavesTheOldFileAndKeepsTheValueForTheNext) {
+    for (const auto step : {WriteStep::Open, WriteStep::Write, WriteStep::Close, WriteStep::Replace}) {
+        folder.Write(file, R"({"level": 1})");
+        Restart();
+        FailAt(step);
+        saves->Save("level", file, 2);
+        EXPECT_THAT([&] { saves->StoreCachedFile(file); },
+                    testing::ThrowsMessage<StorageError>(HasSubstr("Level.save: No space left")));
+        EXPECT_EQ(folder.Read(file), R"({"level": 1})");
+        EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.new"));
+
+        saves->probe = nullptr;
+        saves->CacheFile(file);
+        EXPECT_EQ(saves->LoadFromFile("level", file, 0), 2);
+        saves->SaveToFile("other", file, true);
+        Restart();
+        EXPECT_EQ(saves->Load("level", file, 0), 2);
+    }
+}
+
+TEST_F(SerializerTest, AKillAtAnyStepLeavesTheOldContentOrTheNew) {
+    const std::pair<WriteStep, int> cases[] = {
+        {WriteStep::Write, 1}, {WriteStep::Close, 1}, {WriteStep::Replace, 1}, {WriteStep::Done, 2}};
+    for (const auto& [fatal, level] : cases) {
+        saves->SaveToFile("level", file, 1);
+        saves->probe = [&](WriteStep step, const auto&) { return step == fatal ? std::raise(SIGKILL) : 0; };
+        EXPECT_EXIT(saves->SaveToFile("level", file, 2), testing::KilledBySignal(SIGKILL), "");
+        Restart();
+        EXPECT_EQ(saves->Load("level", file, 0), level);
+        EXPECT_THAT(warnings, ElementsAre());
+    }
+}
+
+TEST_F(SerializerTest, SaysOnceThatItCannotSaveAndCatchesUpAtSync) {
+    FailAt(WriteStep::Open);
+    for (int pixels = 1; pixels <= 3; ++pixels) saves->SaveToFile("pixels", file, pixels);
+    saves->SaveToFile("other", {}, true);
+    FailAt(WriteStep::Sync);
+    saves->Sync();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("not being saved")));
+    EXPECT_EQ(folder.Read(file), "");
+
+    saves->probe = nullptr;
+    saves->Sync();
+    Restart();
+    EXPECT_EQ(saves->Load("pixels", file, 0), 3);
+}
+
+TEST_F(SerializerTest, KeepsEachDamagedFileAndGoesOnFromTheLastGoodCopy) {
+    saves->SaveToFile("level", file, 4);
+    saves->Sync();
+    const std::string damages[] = {"", R"({"level": 5)", std::string("{}\0\xff", 4), "[1]",
+                                   "{\"a\":" + std::string(99'999, '[') + std::string(99'999, ']') + "}"};
+    for (const std::string& damage : damages) {
+        folder.Write(file, damage);
+        Restart();
+        saves->CacheFile(file);
+        saves->CacheFile(file);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("last good copy")));
+        Restart();
+        EXPECT_EQ(saves->Load("level", file, 0), 4);
+    }
+    const char* const endings[] = {"", "2", "3", "4", "5"};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(TryReadFile(folder.path() / "Saves/Level.save.damaged" += endings[i]), damages[i]);
+}
+
+TEST_F(SerializerTest, StartsAfreshWhenAnUnreadableFileHasNoGoodCopy) {
+    folder.Write("Saves/Level.save/inside", "kept");
+    EXPECT_EQ(saves->Load("level", file, 7), 7);
+    saves->SaveToFile("level", file, 8);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("afresh")));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged/inside"), "kept");
+    Restart();
+    EXPECT_EQ(saves->Load("level", file, 7), 8);
+}
+
+TEST_F(SerializerTest, NeverReplacesADamagedFileThatItCouldNotKeep) {
+    folder.Write(file, "{oops");
+    folder.Write("Saves/Level.save.damaged.new/obstacle", "");
+    saves->Save("level", file, 1);
+    EXPECT_THROW(saves->StoreCachedFile(file), StorageError);
+    EXPECT_EQ(folder.Read(file), "{oops");
+}
+
+TEST_F(SerializerTest, AnUnusableValueReadsAsItsDefaultAndSparesTheOthers) {
+    const std::string text = R"({"good": 3, "text": "x", "fraction": 1.5, "huge": 2147483648, "vast": 1e300,
+        "list": ["a", 1], "volumes": {"music": "loud", "sounds": 0.25}, "unknown": {"kept": null}})";
+    folder.Write(file, text);
+    for (const char* key : {"text", "fraction", "huge", "list"}) EXPECT_EQ(saves->Load(key, file, 9), 9);
+    EXPECT_FALSE(saves->Load("text", file, false));
+    EXPECT_EQ(saves->Load("vast", file, 5.f), 5.f);
+    EXPECT_THAT(saves->Load("list", file, Strings{}), ElementsAre());
+    EXPECT_THAT(saves->Load("volumes", file, Volumes{}), testing::FieldsAre(1.f, 0.25f));
+    EXPECT_EQ(saves->Load("good", file, 0.f), 3.f);
+    EXPECT_EQ(warnings.size(), 6u);
+
+    saves->SaveToFile("text", file, 1);
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+    EXPECT_THAT(folder.Read(file), HasSubstr(R"("kept": null)"));
+}
+
+TEST(FolderLock, AdmitsOneHolderAtATimeAndWritesNothing) {
+    const support::TemporaryFolder folder;
+    {
+        const FolderLock first(folder.path());
+        EXPECT_THROW(FolderLock{folder.path()}, StorageError);
+    }
+    EXPECT_NO_THROW(FolderLock{folder.path()});
+    EXPECT_TRUE(is_empty(folder.path()));
+}
+
+}  // namespace
+}  // namespace engine
