@@ -4,17 +4,15 @@
 
 namespace core {
 
-/// Something that gets done: an order, a pixel, a level. Its class decides when, and dispatches the signal.
+/// Something that gets done: an order, a pixel, a level.
 class ICompletable {
 public:
-    bool completed() const { return _completed; }
+    virtual bool completed() const = 0;
 
     TheSignal<> onComplete;
 
 protected:
     virtual ~ICompletable() = default;
-
-    bool _completed = false;
 };
 
 }  // namespace core

@@ -11,8 +11,10 @@ public:
     explicit CompleteModel(engine::Action callback = {}) : _onComplete(std::move(callback)) {}
 
     void Complete();
+    bool completed() const override { return _completed; }
 
 private:
+    bool _completed = false;
     engine::Action _onComplete;
 };
 

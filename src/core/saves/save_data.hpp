@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "core/saves/save_property.hpp"
+
+namespace core {
+
+/// A record that is edited in place and then saved. It is written as soon as it is made.
+template <class T>
+class SaveData : public ISaveProperty {
+public:
+    SaveData(const std::string& key, T defaultValue) : property(key, std::move(defaultValue)) {
+        SaveData::Save();
+    }
+    SaveData(const std::string& key, const std::string& filePath, T defaultValue)
+        : property(key, filePath, std::move(defaultValue)) {
+        SaveData::Save();
+    }
+
+    /// Call `Save` after changing it.
+    T& savedValue() { return _savedValue; }
+    const T& savedValue() const { return _savedValue; }
+    void SetSavedValue(T value) {
+        _savedValue = std::move(value);
+        Save();
+    }
+
+    bool autoSave() const override { return false; }
+    void Save() override {
+        property.SetValue(_savedValue);
+        changed.Dispatch();
+    }
+    void Store() override { property.Store(); }
+    void Dispose() override { property.Dispose(); }
+
+    TheSignal<> changed;
+
+protected:
+    TheSaveProperty<T> property;
+
+private:
+    T _savedValue = property.value();
+};
+
+class ISaveDataSaver {
+public:
+    virtual void SaveWithoutChangedNotification() = 0;
+
+protected:
+    virtual ~ISaveDataSaver() = default;
+};
+
+}  // namespace core

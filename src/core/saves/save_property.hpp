@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/saves/saved_key.hpp"
+#include "core/signals/signal.hpp"
+
+namespace core {
+
+/// The part of a save property that does not depend on its type.
+class BaseSaveProperty : public ISaveProperty {
+public:
+    const std::string& key() const { return saved().key; }
+    const std::string& filePath() const { return saved().filePath; }
+
+    bool autoSave() const override { return _autoStore; }
+    void Save() override;
+    void Store() override;
+    void Dispose() override;
+    /// Writes to the cached file only.
+    void SaveInternal();
+
+    /// For an owner that finds the value impossible and is about to replace it: keeps a copy of the file.
+    void KeepAsDamaged();
+
+protected:
+    explicit BaseSaveProperty(std::shared_ptr<SavedKey> saved) : _saved(std::move(saved)) {}
+
+    /// Throws for an inert property.
+    SavedKey& saved() const;
+
+    bool _autoStore = true;
+
+private:
+    std::shared_ptr<SavedKey> _saved;
+};
+
+/// One saved bool, int, float or `SavedRecord`. Making one reads its file, and every set stores it.
+///
+/// Where the key or file is known only later, hold a `std::optional` and `emplace` it on first use.
+template <class T>
+class TheSaveProperty : public BaseSaveProperty {
+public:
+    /// An empty `filePath` makes it inert: any use throws.
+    TheSaveProperty(const std::string& key, const std::string& filePath, T defaultValue)
+        : TheSaveProperty(key, filePath, true, std::move(defaultValue)) {}
+
+    /// Without `addToStorage`, pause and quit pass it by.
+    TheSaveProperty(const std::string& key, const std::string& filePath, bool addToStorage, T defaultValue)
+        : BaseSaveProperty(filePath.empty() ? nullptr
+                                            : SavedKey::Open(key, filePath, engine::ToSaveValue(defaultValue),
+                                                             addToStorage)) {}
+
+    /// Kept in the serializer's default file.
+    TheSaveProperty(const std::string& key, T defaultValue)
+        : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue), true)) {}
+
+    T value() const {
+        T result{};
+        engine::FromSaveValue(saved().value(), result);
+        return result;
+    }
+
+    /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
+    void SetValue(T value) {
+        saved().Write(engine::ToSaveValue(value));
+        if (_autoStore) Store();
+        changed.Dispatch(value);
+    }
+
+    TheSaveProperty& SetAutoStore(bool autoStore) {
+        _autoStore = autoStore;
+        return *this;
+    }
+
+    TheSignal<T> changed;
+};
+
+}  // namespace core
