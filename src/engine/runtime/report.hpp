@@ -1,0 +1,28 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.hpp"
+
+namespace engine {
+
+/// Writes an error to stderr, once however often it recurs.
+void Report(const std::string& message);
+void Report(Ref<const Object> source, const std::string& message);
+
+/// What has been reported since the runtime began or this was last called. Tests fail on any of it.
+std::vector<std::string> TakeReports();
+
+/// Runs a callback of `owner`. An exception that leaves it is reported, and the frame goes on.
+template <class Function>
+void Guarded(Ref<const Object> owner, Function&& function) {
+    try {
+        function();
+    } catch (const std::exception& error) {
+        Report(owner, error.what());
+    }
+}
+
+}  // namespace engine

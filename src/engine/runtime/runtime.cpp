@@ -1,0 +1,88 @@
+#include "engine/runtime/runtime.hpp"
+
+#include <vector>
+
+#include "engine/assets/class.hpp"
+#include "engine/math/random.hpp"
+#include "engine/runtime/application.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+namespace {
+
+Runtime* running = nullptr;
+std::vector<void (*)()> serviceEnds;
+
+void EndServices() {
+    while (!serviceEnds.empty()) {
+        const auto end = serviceEnds.back();
+        serviceEnds.pop_back();
+        end();
+    }
+}
+
+}  // namespace
+
+void detail::AtRuntimeEnd(void (*end)()) {
+    serviceEnds.push_back(end);
+}
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    if (running) throw std::logic_error("a runtime is running already");
+    EndServices();
+    running = this;
+    application().version = _options.version;
+    Service<RandomSource>() = RandomSource(_options.seed);
+    _options.registerClasses(Service<ClassRegistry>());
+}
+
+Runtime::~Runtime() {
+    scene().Clear();
+    EndServices();
+    running = nullptr;
+}
+
+Runtime& Runtime::current() {
+    if (!running) throw std::logic_error("no runtime is running");
+    return *running;
+}
+
+void Runtime::Step(float seconds, const Action& draw) {
+    auto& clock = Service<Clock>();
+    clock.Advance(seconds);
+    Service<SceneLoader>().Step();
+
+    // input and pointer events
+
+    while (clock.TakeFixedStep()) {
+        scene().Run(Phase::PhysicsTick);
+        // physics
+    }
+
+    scene().StartNewcomers();
+    scene().Run(Phase::Tick);
+
+    // routines, tweens, animators
+
+    scene().StartNewcomers();
+    scene().Run(Phase::LateTick);
+
+    // particles, trails, video
+
+    // UI layout
+
+    draw();
+    scene().DestroyDoomed();
+}
+
+void Runtime::Pause(bool paused) {
+    scene().NotifyPaused(paused);
+}
+
+void Runtime::Quit() {
+    scene().NotifyQuitting();
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <concepts>
+
+#include "engine/scene/scene_object.hpp"
+
+namespace engine {
+
+template <class T>
+class Class;
+
+/// The callbacks that recur. Only classes that override one are visited for it.
+enum class Phase { PhysicsTick, Tick, LateTick };
+
+/// A piece of behaviour on a scene object.
+///
+/// Its constructor runs for templates too, before it has an object or fields: real work starts in `Created`.
+class Component : public Object {
+public:
+    SceneObject& sceneObject() const { return *_object; }
+    Transform& transform() const { return _object->transform(); }
+    const ClassInfo& classInfo() const { return *_class; }
+    /// "Level/Stand (ProducersUpgradePoint)"
+    std::string label() const override;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    /// True from `Enabled` until `Disabled`.
+    bool isActiveAndEnabled() const { return _running; }
+
+    template <class T>
+    Ref<T> GetComponent() const {
+        return _object->GetComponent<T>();
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponents() const {
+        return _object->GetComponents<T>();
+    }
+    template <class T>
+    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        return _object->GetComponentInChildren<T>(inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        return _object->GetComponentsInChildren<T>(inactive);
+    }
+    template <class T>
+    Ref<T> GetComponentInParent(Inactive inactive = Inactive::Skip) const {
+        return _object->GetComponentInParent<T>(inactive);
+    }
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
+        return _object->GetComponentsInParent<T>(inactive);
+    }
+
+    /// Which phases `T` overrides, one bit each.
+    template <class T>
+    static constexpr unsigned PhasesOf() {
+        using Inherited = void (Component::*)();
+        return Bit(Phase::PhysicsTick) * !requires {
+            requires std::same_as<decltype(&T::PhysicsTick), Inherited>;
+        }
+        +Bit(Phase::Tick) * !requires {
+            requires std::same_as<decltype(&T::Tick), Inherited>;
+        }
+        +Bit(Phase::LateTick) * !requires {
+            requires std::same_as<decltype(&T::LateTick), Inherited>;
+        };
+    }
+
+protected:
+    /// The `T` that this object must also carry, looked up once and kept in `cache`.
+    template <class T>
+    T& Own(Ref<T>& cache) const {
+        if (!cache) cache = GetComponent<T>();
+        if (!cache) ThrowMissing(typeid(T));
+        return *cache;
+    }
+
+    /// Once, when the object first becomes active; also for a component that is not enabled.
+    virtual void Created() {}
+    virtual void Enabled() {}
+    /// Once, before its first frame.
+    virtual void Starting() {}
+    virtual void PhysicsTick() {}
+    virtual void Tick() {}
+    virtual void LateTick() {}
+    virtual void Disabled() {}
+    /// Only after `Created`. All that dies with it is disabled by now, and still there.
+    virtual void Destroying() {}
+    virtual void Paused([[maybe_unused]] bool paused) {}
+    virtual void Quitting() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    static constexpr unsigned Bit(Phase phase) { return 1u << static_cast<unsigned>(phase); }
+
+    [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+    /// Runs whichever of `Created`, `Enabled` and `Disabled` is due.
+    void Synchronize();
+
+    SceneObject* _object = nullptr;
+    const ClassInfo* _class = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _running = false;
+    bool _started = false;
+    bool _dying = false;
+    /// The phases whose lists hold this component.
+    unsigned char _listed = 0;
+};
+
+}  // namespace engine
