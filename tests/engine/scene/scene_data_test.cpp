@@ -1,0 +1,174 @@
+#include "engine/assets/assets.hpp"
+#include "support/engine_test.hpp"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+enum class Finish { Matte, Gloss };
+
+EnumNames<Finish> NamesOf(Finish) {
+    return {{"Matte", Finish::Matte}, {"Gloss", Finish::Gloss}};
+}
+
+struct Tin;
+
+struct Recipe : Asset {
+    static void Describe(Class<Recipe>& type);
+
+    int price = 0;
+    Ref<Tin> tin;
+};
+
+struct Coat {
+    static void Describe(Class<Coat>& type) {
+        type.Field("color", &Coat::color);
+        type.Field("on", &Coat::on).Required();
+    }
+
+    Color color;
+    Ref<Transform> on;
+};
+
+struct Vessel : Component {
+    static void Describe(Class<Vessel>& type) {
+        type.Field("litres", &Vessel::litres).Range(0, 10);
+        type.Action("Spill", &Vessel::Spill);
+    }
+
+    void Spill() { litres = 0; }
+
+    float litres = 1;
+};
+
+struct Tin : Vessel {
+    static void Describe(Class<Tin>& type) {
+        type.Base<Vessel>();
+        type.Field("finish", &Tin::finish);
+        type.Field("recipe", &Tin::recipe);
+        type.Field("next", &Tin::next);
+        type.Field("coats", &Tin::coats);
+        type.Field("onOpen", &Tin::onOpen);
+    }
+
+    Finish finish = Finish::Matte;
+    Ref<Recipe> recipe;
+    Ref<Vessel> next;
+    std::vector<Coat> coats;
+    Event<> onOpen;
+};
+
+struct BigTin : Tin {};
+
+void Recipe::Describe(Class<Recipe>& type) {
+    type.Field("price", &Recipe::price).Required();
+    type.Field("tin", &Recipe::tin);
+}
+
+struct SceneData : support::EngineTest {
+    SceneData() {
+        Register<Vessel, Tin, BigTin>();
+        WriteAsset("templates/tin", R"(
+params: {litres: 2, next: ~}
+components:
+  Tin: {litres: $litres, next: $next, coats: [{color: "#ff000080", on: Lid}], onOpen: Lid/Vessel.Spill}
+children:
+  - {name: Lid, components: {Vessel: }})");
+    }
+};
+
+TEST_F(SceneData, NestedTemplatesTakeParametersAndOverridesEachInItsOwnScope) {
+    WriteAsset("templates/shelf", R"(
+params: {neighbour: ~}
+children:
+  - {name: Left, template: templates/tin, with: {litres: 3, next: $neighbour}, set: {Tin: {finish: Gloss}}}
+  - {name: Right, template: templates/tin, set: {Tin: {next: ../Left}}})");
+    LoadScene(R"(
+children:
+  - name: Shelf
+    template: templates/shelf
+    with: {neighbour: Bucket}
+    set:
+      Right/Tin: {litres: 7}
+      Right/Lid: {position: [0, 4, 0], active: false}
+  - {name: Bucket, components: {BigTin: {litres: 9}}})");
+
+    const Tin& left = Get<Tin>("Shelf/Left");
+    const Tin& right = Get<Tin>("Shelf/Right");
+    EXPECT_EQ(left.litres, 3);
+    EXPECT_EQ(left.finish, Finish::Gloss);
+    EXPECT_EQ(left.next->litres, 9);
+    EXPECT_EQ(right.litres, 7);
+    EXPECT_EQ(right.next.get(), &left);
+    EXPECT_EQ(right.coats[0].on->position().y, 4);
+    EXPECT_EQ(left.coats[0].on->position().y, 0);
+    EXPECT_NEAR(left.coats[0].color.a, 0.5f, 0.01f);
+    EXPECT_FALSE(At("Shelf/Right/Lid").activeSelf());
+}
+
+TEST_F(SceneData, ACopyRefersToItsOwnPartsAndToTheSameOutsiders) {
+    LoadScene(R"(
+children:
+  - {name: Original, template: templates/tin, with: {next: Bucket}}
+  - {name: Bucket, position: [1, 0, 0], components: {Vessel: }})");
+    Tin& copy = Instantiate(Get<Tin>("Original"), {.parent = At("Bucket").transform(), .position = Vec3(0)});
+
+    EXPECT_EQ(copy.transform().localPosition().x, -1);
+    EXPECT_EQ(copy.next, &Get<Vessel>("Bucket"));
+    EXPECT_EQ(copy.coats[0].on, &At("Bucket/Original/Lid").transform());
+    copy.onOpen.Invoke();
+    EXPECT_EQ(Get<Vessel>("Bucket/Original/Lid").litres, 0);
+    EXPECT_EQ(Get<Vessel>("Original/Lid").litres, 1);
+}
+
+TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
+    WriteAsset("recipes", "Red: {price: 5, tin: templates/red}");
+    WriteAsset("templates/red", "components: {Tin: {recipe: recipes#Red, next: templates/tin#Lid}}");
+
+    const Recipe& red = assets().Load<Recipe>("recipes#Red");
+    EXPECT_EQ(red.assetName(), "Red");
+    EXPECT_EQ(red.tin->recipe.get(), &red);
+    EXPECT_FALSE(red.tin->next->isActiveAndEnabled());
+    EXPECT_EQ(Instantiate(*red.tin).recipe.get(), &red);
+    EXPECT_FALSE(assets().Find<Recipe>("Settings/Recipe"));
+}
+
+TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"components: {Can: }", "Can: there is no such component class"},
+        {"components: {Tin: {liters: 1}}", "liters: Tin has no such field"},
+        {"components: {Tin: {litres: lots}}", "litres: expected a number, not \"lots\""},
+        {"components: {Tin: {litres: nan}}", "litres: expected a number"},
+        {"components: {Tin: {litres: 11}}", "litres: must be at most 10"},
+        {"components: {Tin: {finish: Satin}}", "finish: expected one of Matte, Gloss"},
+        {"components: {Tin: {next: Nobody}}", "next: there is no object \"Nobody\""},
+        {"components: {Tin: {next: templates/none}}", "next: there is no template templates/none.yaml"},
+        {"components: {Tin: {next: /}, Tin: }", "Tin: is given twice"},
+        {"components: {Tin: {recipe: ../secret}}", "recipe: there is no ../secret.yaml"},
+        {"components: {Tin: {recipe: {price: 1.5}}}", "price: expected a whole number"},
+        {"components: {Tin: {recipe: {tin: .}}}", "recipe: price is required"},
+        {"components: {Tin: {coats: [{on: ~}]}}", "on: must not be empty"},
+        {"components: {Tin: {onOpen: Tin.Shake}}", "onOpen: Tin has no action Shake"},
+        {"position: [1, 2]", "position: expected 3 numbers"},
+        {"position: $where", "position: this file has no parameter where"},
+        {"layer: Attic", "layer: Settings/Layers.yaml has no layer \"Attic\""},
+        {"colour: red", "colour: an object has no such property"},
+        {"children: [{template: broken}]", "template: broken contains itself"},
+        {"children: [{template: templates/tin, with: {size: 1}}]",
+         "size: templates/tin has no such parameter"},
+        {"set: {Lid/Tin: {litres: 1}}", "Lid/Tin: Broken has no such object or component"},
+        {"children: &loop [*loop]", "an alias cannot stand inside its anchor"},
+        {"scale: 1: 2", "illegal map value"},
+    };
+    for (const auto& [line, message] : cases) {
+        Restart();
+        WriteAsset("broken", "name: Broken\n" + line);
+        const auto load = [] { assets().LoadTemplate("broken"); };
+        EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: " + message)));
+        EXPECT_THROW(load(), DataError) << "half of it stayed loaded: " << line;
+    }
+}
+
+}  // namespace
