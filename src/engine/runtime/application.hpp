@@ -20,6 +20,8 @@ struct Screen {
     Vec2 size{540, 960};
     /// What notches and system bars leave free, on a device that has them.
     std::optional<Rect> unobstructed;
+    /// Whether this frame will be drawn. Work that only shows can be left out otherwise.
+    bool isDrawn = false;
 
     Rect safeArea() const { return unobstructed.value_or(Rect{{0, 0}, size}); }
 };

@@ -3,10 +3,14 @@
 #include <vector>
 
 #include "engine/assets/class.hpp"
+#include "engine/audio/voices.hpp"
 #include "engine/math/random.hpp"
 #include "engine/runtime/application.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/services/analytics_sdk.hpp"
+#include "engine/services/haptics.hpp"
+#include "engine/storage/serializer.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -52,7 +56,10 @@ Runtime& Runtime::current() {
 void Runtime::Step(float seconds, const Action& draw) {
     auto& clock = Service<Clock>();
     clock.Advance(seconds);
+    screen().isDrawn = static_cast<bool>(draw);
     Service<SceneLoader>().Step();
+    Service<AnalyticsSdk>().Step();
+    Service<Haptics>().Step();
 
     // input and pointer events
 
@@ -69,20 +76,24 @@ void Runtime::Step(float seconds, const Action& draw) {
     scene().StartNewcomers();
     scene().Run(Phase::LateTick);
 
-    // particles, trails, video
+    // particles, trails
 
     // UI layout
 
+    Service<Voices>().Step();
     draw();
     scene().DestroyDoomed();
 }
 
 void Runtime::Pause(bool paused) {
     scene().NotifyPaused(paused);
+    Service<Voices>().SetPaused(paused);
+    if (paused) Service<Serializer>().Sync();
 }
 
 void Runtime::Quit() {
     scene().NotifyQuitting();
+    Service<Serializer>().Sync();
 }
 
 }  // namespace engine

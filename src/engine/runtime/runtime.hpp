@@ -9,8 +9,16 @@
 
 namespace engine {
 
+class AnalyticsSink;
+class AudioOutput;
+class WebClient;
+
 /// The engine's ways to the outside. Each may be null: the game then runs without it.
-struct Devices {};
+struct Devices {
+    AudioOutput* audio = nullptr;
+    WebClient* web = nullptr;
+    AnalyticsSink* analytics = nullptr;
+};
 
 struct RuntimeOptions {
     std::filesystem::path assetsFolder;

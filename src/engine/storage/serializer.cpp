@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/runtime/runtime.hpp"
+
 namespace engine {
 namespace {
 
@@ -139,8 +141,10 @@ struct Serializer::File {
     bool unsynced = false;
 };
 
+Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
+
 Serializer::Serializer(fs::path folder)
-    : warn([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }),
+    : warn([](const std::string& line) { std::fprintf(stderr, "daubery: %s\n", line.c_str()); }),
       _folder(std::move(folder)) {}
 
 Serializer::~Serializer() = default;
@@ -257,7 +261,7 @@ bool Serializer::TryStore(File& file, Durability durability) {
         return true;
     } catch (const StorageError& error) {
         if (!std::exchange(_warnedOfFailedStore, true))
-            warn(fmt::format("Progress is not being saved: {}", error.what()));
+            warn(fmt::format("progress is not being saved: {}", error.what()));
         return false;
     }
 }

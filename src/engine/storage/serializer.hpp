@@ -23,6 +23,8 @@ class Serializer {
 public:
     static constexpr std::string_view defaultFile = "Settings.save";
 
+    /// As a service: on the runtime's data folder.
+    Serializer();
     explicit Serializer(std::filesystem::path folder);
     ~Serializer();
 
