@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/prelude.hpp"
+
+namespace kit {
+
+/// Reacts, while enabled, to the first `IButton` on its object or below it.
+class ButtonListener : public Component {
+public:
+    IButton& button() const;
+
+protected:
+    virtual void OnClick() = 0;
+
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    mutable Ref<IButton> _button;
+};
+
+}  // namespace kit

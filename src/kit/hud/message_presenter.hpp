@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/hud/icon_label_data_panel.hpp"
+
+namespace kit {
+
+class MessageViewModel;
+
+/// Hands out floating messages: `GetMessageView(position)->SetMessage("+5").SetIcon(coin)`.
+class MessagePresenter : public Component {
+public:
+    static void Describe(Class<MessagePresenter>& type);
+
+    std::shared_ptr<MessageViewModel> GetMessageView();
+    std::shared_ptr<MessageViewModel> GetMessageView(Vec3 worldPosition);
+
+protected:
+    void Created() override;
+
+private:
+    MonoPool<IconLabelDataPanel> _panelsPool;
+    float _defaultHideDuraion = 1;
+};
+
+class UiMessagePresenter : public MessagePresenter, public ISceneModule {};
+
+}  // namespace kit

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/tween/tween.hpp"
+#include "kit/hud/panel.hpp"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace kit {
+
+class LabelPanel;
+
+/// Where the circle stands relative to its target, and how wide it is, in canvas units.
+struct MaskData {
+    static void Describe(Class<MaskData>& type);
+
+    Vec2 delta;
+    float diameter = 0;
+};
+
+/// The circle that the mask leaves clear.
+class UiMask : public Panel {};
+
+/// Darkens the screen but for a circle round the thing to touch next, with a hand in it and a label above.
+/// Each show moves on smoothly from wherever the last show or hide had got to.
+class TutorialMask : public Component, public ISceneModule {
+public:
+    static void Describe(Class<TutorialMask>& type);
+
+    /// Somewhat below the middle of the screen.
+    void Show();
+    /// The circle stays where the point is seen now.
+    void ShowWorld(Vec3 worldPosition, MaskData data);
+    void ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta = {});
+    /// `radius` is taken as the circle's diameter. The label stays where it is.
+    void ShowCanvas(const RectTransform& target, float radius);
+    /// `position` is the world position of a canvas element. The delta moves only the hand.
+    void ShowCanvas(Vec3 position, MaskData data);
+    void Hide();
+
+    /// Where on the canvas a point of the world is seen.
+    Vec2 GetPosition(Vec3 worldPosition) const;
+
+    Canvas& canvas() const;
+    Camera& cam() const;
+
+private:
+    void Created() override { Prepare(); }
+
+    void Prepare();
+    void ShowAt(Vec2 point, MaskData data);
+    /// Starts all of a show but the moves of the circle and the label.
+    Tween StartShow(MaskData data);
+    Tween RestartAnimation();
+    void SetPartsActive(bool active);
+    Vec2 LabelPosition(Vec2 center, float diameter) const;
+
+    Ref<UiMask> _mask;
+    Ref<CanvasGroup> _overlay;
+    Ref<CanvasGroup> _hand;
+    Ref<LabelPanel> _label;
+    Vec2 _labelDelta;
+    float _defaultDiameter = 0;
+    float _sizeDeltaDuration = 0.5f;
+    float _moveDuration = 0.5f;
+    float _fadeDuration = 0.5f;
+    float _hideDuration = 0.5f;
+
+    bool _prepared = false;
+    Tween _maskTween;
+};
+
+}  // namespace kit

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/assets/assets.hpp"
+#include "kit/prelude.hpp"
+
+namespace kit {
+
+/// A configuration of which there is one, in the file Settings/ plus the name of its class `T`.
+template <class T>
+class Settings : public Asset {
+public:
+    /// Loaded once; null when there is no such file.
+    static Ref<T> data() { return assets().Find<T>("Settings/" + TypeName(typeid(T))); }
+};
+
+}  // namespace kit
