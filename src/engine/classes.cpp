@@ -2,11 +2,14 @@
 
 #include "engine/assets/class.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/physics/character_controller.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "engine/video/video_player.hpp"
 
 namespace engine {
 
 void RegisterClasses(ClassRegistry& classes) {
+    classes.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
 }
 

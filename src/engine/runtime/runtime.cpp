@@ -5,6 +5,7 @@
 #include "engine/assets/class.hpp"
 #include "engine/audio/voices.hpp"
 #include "engine/math/random.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/runtime/application.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -54,8 +55,7 @@ Runtime& Runtime::current() {
 }
 
 void Runtime::Step(float seconds, const Action& draw) {
-    auto& clock = Service<Clock>();
-    clock.Advance(seconds);
+    Service<Clock>().Advance(seconds);
     screen().isDrawn = static_cast<bool>(draw);
     Service<SceneLoader>().Step();
     Service<AnalyticsSdk>().Step();
@@ -63,10 +63,7 @@ void Runtime::Step(float seconds, const Action& draw) {
 
     // input and pointer events
 
-    while (clock.TakeFixedStep()) {
-        scene().Run(Phase::PhysicsTick);
-        // physics
-    }
+    physicsWorld().CatchUp();
 
     scene().StartNewcomers();
     scene().Run(Phase::Tick);

@@ -1,0 +1,54 @@
+#include "engine/physics/physics.hpp"
+
+#include "engine/physics/physics_settings.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/simulation.hpp"
+
+namespace engine::Physics {
+namespace {
+
+struct InLayers {
+    LayerMask layers;
+    Triggers triggers;
+
+    bool operator()(const Solid& solid) const {
+        return layers.Has(solid.layer) && (triggers == Triggers::Hit || !solid.build.isTrigger);
+    }
+};
+
+std::optional<RaycastHit> Publish(const std::optional<Simulation::Hit>& hit) {
+    if (!hit) return std::nullopt;
+    return RaycastHit{hit->solid->collider, hit->point, hit->normal, hit->distance};
+}
+
+std::optional<RaycastHit> CastRay(const Ray& ray, float maxDistance, const Simulation::Filter& filter) {
+    return Publish(
+        physicsWorld().Synchronize().Raycast({ray.origin, Normalized(ray.direction)}, maxDistance, filter));
+}
+
+}  // namespace
+
+LayerMask defaultRaycastLayers() {
+    return physicsWorld().settings().raycastLayers();
+}
+
+LayerMask CollisionMask(int layer) {
+    return physicsWorld().settings().CollisionMask(layer);
+}
+
+std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+    return CastRay(ray, maxDistance, InLayers{layers, triggers});
+}
+
+std::optional<RaycastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance) {
+    return CastRay(ray, maxDistance, [&](const Solid& solid) { return &solid.collider == &target; });
+}
+
+std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                     Triggers triggers) {
+    return Publish(physicsWorld().Synchronize().Sweep(btSphereShape(radius), {ray.origin},
+                                                      Normalized(ray.direction), maxDistance,
+                                                      InLayers{layers, triggers}));
+}
+
+}  // namespace engine::Physics

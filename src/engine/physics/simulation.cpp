@@ -1,0 +1,171 @@
+#include "engine/physics/simulation.hpp"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+namespace engine {
+namespace {
+
+/// How far a sweep may sink into a surface. Without it, whatever slides along a wall would hit that wall.
+constexpr float grazeDepth = 0.005f;
+/// Solids this far apart still touch.
+constexpr float touchGap = 0.005f;
+/// Bullet measures along a cast in fractions of its length, so an endless one would be imprecise.
+constexpr float longestCast = 1000;
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 64;  // past these, Bullet uses the heap
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return pools;
+}
+
+template <class Closest>
+struct Filtered : Closest {
+    Filtered(Vec3 from, Vec3 to, const Simulation::Filter& filter)
+        : Closest(ToBullet(from), ToBullet(to)), filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter(Solid::Of(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+    }
+
+    Simulation::Hit hit(const btCollisionObject* object, float length) const {
+        return {&Solid::Of(object), FromBullet(this->m_hitPointWorld),
+                Normalized(FromBullet(this->m_hitNormalWorld)), this->m_closestHitFraction * length};
+    }
+
+    const Simulation::Filter& filter;
+};
+
+Simulation::Contact ContactAt(const btManifoldPoint& point, const btCollisionObject* a,
+                              const btCollisionObject* b) {
+    return {&Solid::Of(a), &Solid::Of(b), FromBullet(point.m_positionWorldOnB),
+            FromBullet(point.m_normalWorldOnB), -point.getDistance()};
+}
+
+}  // namespace
+
+bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    const Solid& first = Solid::Of(a);
+    const Solid& second = Solid::Of(b);
+    const bool isOfUse = first.build.isTrigger || second.build.isTrigger ||
+                         first.build.role == Solid::Role::Dynamic ||
+                         second.build.role == Solid::Role::Dynamic;
+    return isOfUse && first.Meets(second);
+}
+
+Simulation::Simulation() : _configuration(SmallPools()) {
+    _world.setForceUpdateAllAabbs(false);
+    _world.getDispatchInfo().m_allowedCcdPenetration = grazeDepth;
+    // An overlap is mended by moving a body, never by giving it speed.
+    _world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+    _dispatcher.setNearCallback([](btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                   const btDispatcherInfo& info) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        // Bullet would go on solving the old contacts of a pair that has ceased to meet.
+        const auto object = [](btBroadphaseProxy* p) {
+            return static_cast<btCollisionObject*>(p->m_clientObject);
+        };
+        if (!pair.m_algorithm || dispatcher.needsCollision(object(pair.m_pProxy0), object(pair.m_pProxy1)))
+            return;
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    });
+}
+
+void Simulation::Add(Solid& solid) {
+    constexpr int scenery = btBroadphaseProxy::StaticFilter;
+    if (solid.build.role == Solid::Role::Scenery)
+        _world.addRigidBody(&solid, scenery, ~scenery);
+    else
+        _world.addRigidBody(&solid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+}
+
+void Simulation::Remove(Solid& solid) {
+    _world.removeRigidBody(&solid);
+    const auto& bodies = _world.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i) std::erase(Solid::Of(bodies[i]).intruders, &solid);
+}
+
+void Simulation::Place(Solid& solid, const Pose& pose) {
+    solid.Place(pose);
+    _world.updateSingleAabb(&solid);
+}
+
+void Simulation::Step(float deltaTime) {
+    _world.stepSimulation(deltaTime, 0);
+    const auto& bodies = _world.getNonStaticRigidBodies();
+    for (int i = 0; i < bodies.size(); ++i) _world.updateSingleAabb(bodies[i]);
+}
+
+void Simulation::GetContacts(std::vector<Contact>& contacts) {
+    contacts.clear();
+    for (int i = 0; i < _dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *_dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() <= touchGap || point.getAppliedImpulse() > 0)
+                contacts.push_back(ContactAt(point, manifold.getBody0(), manifold.getBody1()));
+        }
+    }
+}
+
+std::optional<Simulation::Hit> Simulation::Raycast(const Ray& ray, float maxDistance,
+                                                   const Filter& filter) const {
+    const float length = std::min(maxDistance, longestCast);
+    if (!(length > 0)) return std::nullopt;
+    Filtered<btCollisionWorld::ClosestRayResultCallback> result(ray.origin, ray.GetPoint(length), filter);
+    _world.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
+    if (!result.hasHit()) return std::nullopt;
+    return result.hit(result.m_collisionObject, length);
+}
+
+std::optional<Simulation::Hit> Simulation::Sweep(const btConvexShape& shape, const Pose& from, Vec3 direction,
+                                                 float maxDistance, const Filter& filter,
+                                                 float allowedDepth) const {
+    const float length = std::min(maxDistance, longestCast);
+    if (!(length > 0)) return std::nullopt;
+    const Pose to{from.position + direction * length, from.rotation};
+    Filtered<btCollisionWorld::ClosestConvexResultCallback> result(from.position, to.position, filter);
+    _world.convexSweepTest(&shape, ToBullet(from), ToBullet(to), result, allowedDepth);
+    if (!result.hasHit()) return std::nullopt;
+    return result.hit(result.m_hitCollisionObject, length);
+}
+
+std::optional<Simulation::Contact> Simulation::Overlap(Solid& first, Solid& second) {
+    struct Deepest : btCollisionWorld::ContactResultCallback {
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            if (-point.getDistance() > (contact ? contact->depth : 0))
+                contact = ContactAt(point, a->getCollisionObject(), b->getCollisionObject());
+            return 0;
+        }
+        std::optional<Contact> contact;
+    } result;
+    _world.contactPairTest(&first, &second, result);
+    if (auto& contact = result.contact; contact && contact->first != &first) {
+        std::swap(contact->first, contact->second);
+        contact->normal = -contact->normal;
+    }
+    return result.contact;
+}
+
+const std::vector<Solid*>& Simulation::Neighbours(const Solid& solid) {
+    struct Collect : btBroadphaseAabbCallback {
+        Collect(const Solid& solid, std::vector<Solid*>& found) : solid(solid), found(found) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            Solid& other = Solid::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (solid.IsStoppedBy(other)) found.push_back(&other);
+            return true;
+        }
+        const Solid& solid;
+        std::vector<Solid*>& found;
+    } collect(solid, _neighbours);
+    _neighbours.clear();
+    btVector3 min, max;
+    solid.getAabb(min, max);
+    _broadphase.aabbTest(min, max, collect);
+    return _neighbours;
+}
+
+}  // namespace engine
