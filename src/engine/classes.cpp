@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/tween/tween_starter.hpp"
 #include "engine/video/video_player.hpp"
 
 namespace engine {
@@ -11,6 +12,7 @@ namespace engine {
 void RegisterClasses(ClassRegistry& classes) {
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
+    classes.Add<TweenStarter>();
 }
 
 }  // namespace engine

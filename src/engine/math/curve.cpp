@@ -6,6 +6,20 @@
 #include "engine/math/math.hpp"
 
 namespace engine {
+namespace {
+
+/// The slope at a key between two stretches of these slopes that keeps a spline from overshooting it.
+float SmoothSlope(float before, float after) {
+    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+}
+
+/// The cubic from `from` to `to` at `t` from 0 to 1. Slopes are changes over that whole stretch.
+float Spline(float from, float fromSlope, float to, float toSlope, float t) {
+    const float rest = 1 - t;
+    return from + (to - from) * (t * t * (3 - 2 * t)) + (fromSlope * rest - toSlope * t) * (t * rest);
+}
+
+}  // namespace
 
 Curve::Curve(std::vector<Key> keys, Shape shape) : _keys(std::move(keys)) {
     if (std::ranges::adjacent_find(_keys, std::greater_equal{}, &Key::time) != _keys.end())

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Data;
+
 /// A value over time, drawn through keys. It is level before the first key and after the last; 0 without any.
 class Curve {
 public:
@@ -36,16 +38,7 @@ private:
     std::vector<float> _slopes;  ///< one for each key; none when linear
 };
 
-/// The slope at a key between two stretches of these slopes that keeps a spline from overshooting it.
-inline float SmoothSlope(float before, float after) {
-    return before * after > 0 ? 2 * before * after / (before + after) : 0;
-}
-
-/// The cubic from `from` to `to` at `t` from 0 to 1. Slopes are changes over that whole stretch.
-template <class T>
-T Spline(const T& from, const T& fromSlope, const T& to, const T& toSlope, float t) {
-    const float rest = 1 - t;
-    return from + (to - from) * (t * t * (3 - 2 * t)) + (fromSlope * rest - toSlope * t) * (t * rest);
-}
+/// A number, a list of evenly spaced values, or `{time: value, ...}`.
+void ReadValue(const Data& data, Curve& curve);
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Data;
+
 /// A colour for every time from 0 to 1. Keys stand in order of time; with none it is opaque white.
 struct Gradient {
     struct ColorKey {
@@ -37,5 +39,8 @@ struct Gradient {
 
     bool operator==(const Gradient&) const = default;
 };
+
+/// A colour, a list of evenly spaced colours, or `{time: colour, ...}`.
+void ReadValue(const Data& data, Gradient& gradient);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/audio/voices.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "engine/routines/routines.hpp"
 #include "engine/runtime/application.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -13,6 +14,7 @@
 #include "engine/services/haptics.hpp"
 #include "engine/storage/serializer.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/tweens.hpp"
 
 namespace engine {
 namespace {
@@ -68,7 +70,8 @@ void Runtime::Step(float seconds, const Action& draw) {
     scene().StartNewcomers();
     scene().Run(Phase::Tick);
 
-    // routines, tweens, animators
+    Service<Routines>().Step(Time::deltaTime());
+    Service<Tweens>().Step(Time::deltaTime(), Time::unscaledDeltaTime());
 
     scene().StartNewcomers();
     scene().Run(Phase::LateTick);

@@ -32,6 +32,7 @@ Object::Object() {
         free.push_back(static_cast<std::uint32_t>(generations.size()));
         generations.push_back(1);
         detail::generations = generations.data();
+        free.reserve(generations.capacity());  // so that an object's end never allocates
     }
     _handle = {free.back(), generations[free.back()]};
     free.pop_back();

@@ -44,6 +44,14 @@ void Scene::KeepAcrossScenes(SceneObject& object) {
     if (object._parent != _kept.get()) object.MoveUnder(*_kept, Keep::World);
 }
 
+bool Scene::Keeps(const Object& object) const {
+    auto* node = dynamic_cast<const SceneObject*>(&object);
+    if (auto* component = dynamic_cast<const Component*>(&object)) node = &component->sceneObject();
+    if (auto* transform = dynamic_cast<const Transform*>(&object)) node = &transform->sceneObject();
+    while (node && node != _kept.get()) node = node->_parent;
+    return node != nullptr;
+}
+
 void Scene::Enlist(Component& component) {
     if (!component._started) {
         _newcomers.emplace_back(component);

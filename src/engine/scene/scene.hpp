@@ -36,6 +36,8 @@ public:
     SceneObject& Instantiate(const SceneObject& source, const Placement& placement);
     void Destroy(SceneObject& object) { _doomed.emplace_back(object); }
     void KeepAcrossScenes(SceneObject& object);
+    /// Whether it is an object that is kept across scenes, or the transform or a component of one.
+    bool Keeps(const Object& object) const;
 
     // The runtime's side.
 

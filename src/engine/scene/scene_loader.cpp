@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.hpp"
+#include "engine/routines/routines.hpp"
 #include "engine/scene/cloner.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/tween/tweens.hpp"
 
 namespace engine {
 namespace {
@@ -45,6 +47,8 @@ void SceneLoader::Advance(SceneLoad& load) {
         load._progress = 0.9f;
     } else if (load.allowActivation) {
         scene().Unload();
+        Service<Tweens>().EndWithScene();
+        Service<Routines>().EndWithScene();
         load._progress = 1;
         scene().Open(load._name, std::move(load._tree));
     }

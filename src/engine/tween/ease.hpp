@@ -5,6 +5,7 @@
 namespace engine {
 
 class Curve;
+class Data;
 
 /// "In" starts gently, "Out" ends gently. Back and Elastic overshoot.
 // clang-format off
@@ -37,5 +38,9 @@ private:
     Ease _ease = Ease::Linear;
     std::shared_ptr<const Curve> _curve;
 };
+
+void ReadValue(const Data& data, Ease& ease);
+/// The name of an ease, or a curve.
+void ReadValue(const Data& data, Easing& easing);
 
 }  // namespace engine

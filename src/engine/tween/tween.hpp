@@ -21,6 +21,8 @@ enum class LoopType {
     Incremental,  ///< each loop goes on from where the last one ended; a sequence restarts instead
 };
 
+void ReadValue(const Data& data, LoopType& type);
+
 /// A handle to something that plays over time: a motion, a delayed call, or a sequence of those.
 /// Copy it freely; every operation is harmless when it is empty or its tween has ended.
 ///
