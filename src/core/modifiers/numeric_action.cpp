@@ -5,10 +5,16 @@
 #include "core/balance/game_balance_round.hpp"
 #include "engine/math/math.hpp"
 
-namespace core::NumericActionExtension {
-namespace {
+namespace core {
 
 using enum NumericAction;
+
+engine::EnumNames<NumericAction> NamesOf(NumericAction) {
+    return {{"None", None}, {"Add", Add}, {"Multiply", Multiply}, {"Divide", Divide}, {"Sub", Sub}};
+}
+
+namespace NumericActionExtension {
+namespace {
 
 template <class Number>
 Number Apply(NumericAction action, Number start, Number operand) {
@@ -46,4 +52,5 @@ std::string DeltaToString(NumericAction action, float value) {
     return sign + fmt::to_string(delta == 0 ? 0 : delta);
 }
 
-}  // namespace core::NumericActionExtension
+}  // namespace NumericActionExtension
+}  // namespace core

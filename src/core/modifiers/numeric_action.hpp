@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "engine/assets/values.hpp"
+
 namespace core {
 
 /// Modifiers apply in the order of these numbers.
 enum class NumericAction { None = 0, Add = 1, Sub = 2, Multiply = 3, Divide = 4 };
+engine::EnumNames<NumericAction> NamesOf(NumericAction);
 
 namespace NumericActionExtension {
 

@@ -83,7 +83,10 @@ public:
     /// Runs the handlers that are subscribed now, at once and in order. They may subscribe, unsubscribe and
     /// dispatch again, or destroy the signal: the rest still hear of it. An exception skips the rest.
     void Dispatch(Args... args) {
-        if (!DispatchInternal(args...)) return;
+        const engine::Handle self = this->handle();
+        DispatchInternal(args...);
+        if (self.isAlive()) this->RemoveSpent();
+        if (!self.isAlive() || !this->hub()) return;
         for (const auto& relative : this->Relatives())
             if (relative) static_cast<ASignal&>(*relative).Dispatch(args...);
     }
@@ -92,20 +95,19 @@ protected:
     ASignal() = default;
 
 private:
-    bool DispatchInternal(Args&... args) {
+    void DispatchInternal(Args&... args) {
         ISignal::Walk walk(*this);
         for (const auto& entry : walk.snapshot) {
             Callback& callback = *entry;
             const auto& handler = ASignal::HandlerOf(callback);
             if (handler.isOrphaned()) [[unlikely]] {
-                callback.countdown = 0;
+                callback.SetCountdown(0);
                 continue;
             }
             const bool runs = callback.BeginTurn();
             if (runs) handler(args...);
             callback.EndTurn(runs);
         }
-        return ISignal::Finish(walk);
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 #include "core/signals/signal_hub.hpp"
 
@@ -53,6 +52,7 @@ ISignalCallback ISignal::Add(std::shared_ptr<Callback> callback) {
     DetachFromWalks();
     callback->signal = this;
     callback->added = true;
+    _hasSpent |= callback->countdown == 0;
     _callbacks.insert(std::ranges::upper_bound(_callbacks, callback, RunsEarlier), callback);
     return ISignalCallback(std::move(callback));
 }
@@ -68,20 +68,6 @@ void ISignal::RemoveWhere(const std::function<bool(const Callback&)>& matches) {
     if (removed.empty()) return;
     DetachFromWalks();
     std::erase_if(_callbacks, [](const auto& callback) { return !callback->added; });
-}
-
-bool ISignal::Finish(Walk& walk) {
-    ISignal* signal = std::exchange(walk.signal, nullptr);
-    if (!signal) return false;
-    signal->_walk = walk.outer;
-
-    const auto isSpent = [](const Callback& callback) { return callback.countdown == 0; };
-    if (std::ranges::none_of(signal->_callbacks, [&](const auto& callback) { return isSpent(*callback); }))
-        return signal->_hub != nullptr;
-
-    const engine::Ref<ISignal> survivor = signal;
-    signal->RemoveWhere(isSpent);
-    return survivor && survivor->_hub;
 }
 
 std::vector<engine::Ref<ISignal>> ISignal::Relatives() const {

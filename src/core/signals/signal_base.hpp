@@ -57,8 +57,11 @@ protected:
     const Callbacks& callbacks() const { return _callbacks; }
     ISignalCallback Add(std::shared_ptr<Callback> callback);
     void RemoveWhere(const std::function<bool(const Callback&)>& matches);
-    /// Ends the dispatch, drops what is spent, and tells whether a hub is to hear of it.
-    static bool Finish(Walk& walk);
+    void RemoveSpent() {
+        if (!_hasSpent) return;
+        _hasSpent = false;
+        RemoveWhere([](const Callback& callback) { return callback.countdown == 0; });
+    }
     /// The signals of this class in other hubs that a dispatch goes on to.
     std::vector<engine::Ref<ISignal>> Relatives() const;
 
@@ -72,6 +75,7 @@ private:
     Walk* _walk = nullptr;  ///< the innermost
     SignalHub* _hub = nullptr;
     std::int64_t _dispatchCount = 0;
+    bool _hasSpent = false;
 };
 
 }  // namespace core

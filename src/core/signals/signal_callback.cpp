@@ -23,6 +23,11 @@ Callback::Conditions& ConditionsOf(Callback& callback) {
 
 Callback::~Callback() = default;
 
+void Callback::SetCountdown(int value) {
+    countdown = value;
+    if (countdown == 0 && signal) signal->_hasSpent = true;
+}
+
 void Callback::Off() {
     if (added && signal)
         signal->RemoveWhere([this](const Callback& other) { return &other == this; });
@@ -84,7 +89,7 @@ ISignalCallback ISignalCallback::Priority(int value) const {
 }
 
 ISignalCallback ISignalCallback::Countdown(int value) const {
-    if (_callback) _callback->countdown = value;
+    if (_callback) _callback->SetCountdown(value);
     return *this;
 }
 

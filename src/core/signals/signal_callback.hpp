@@ -24,11 +24,14 @@ struct Callback {
     virtual bool isOrphaned() const = 0;
 
     /// Whether the handler is to run now.
-    bool BeginTurn() { return conditions ? BeginConditionalTurn() : added && countdown != 0; }
+    bool BeginTurn() {
+ if (conditions) [[unlikely]] return BeginConditionalTurn();
+ return added && countdown != 0; }
     void EndTurn(bool ran) {
-        if (ran && countdown > 0) --countdown;
-        if (conditions) EndConditionalTurn();
+        if (countdown > 0 && ran) [[unlikely]] SetCountdown(countdown - 1);
+        if (conditions) [[unlikely]] EndConditionalTurn();
     }
+    void SetCountdown(int value);
     void Off();
 
     engine::Ref<ISignal> signal;

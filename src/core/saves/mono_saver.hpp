@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/prelude.hpp"
+#include "core/saves/save_paths.hpp"
+#include "engine/storage/serializer.hpp"
+
+namespace core {
+
+/// A component that keeps one value of its own, straight in a file that is named by its `_saveId`.
+template <class T>
+class MonoSaver : public Component {
+public:
+    static void Describe(Class<MonoSaver>& type) {
+        type.Field("_enableSave", &MonoSaver::_enableSave);
+        type.Field("_saveId", &MonoSaver::_saveId);
+    }
+
+    virtual T defaultValue() const = 0;
+    virtual T savedValue() { return GetSavedValue(); }
+    virtual std::string GetId(const std::string& saveId) const { return saveId; }
+    std::string id() const { return GetId(_saveId); }
+
+    /// Reads the file only the first time.
+    T GetSavedValue() {
+        if (!_currentSaveData) _currentSaveData = GetSave();
+        return *_currentSaveData;
+    }
+
+    T GetSave() const { return _enableSave ? GetSave(id()) : _currentSaveData.value_or(defaultValue()); }
+    T GetSave(const std::string& saveId) const { return GetSave(saveId, _saveId); }
+    T GetSave(const std::string& saveId, const std::string& filePath) const {
+        return Service<Serializer>().LoadFromFile(saveId, filePath, defaultValue());
+    }
+
+    void Save(const T& saveData) {
+        _currentSaveData = saveData;
+        Save(id(), saveData);
+    }
+    void Save(const std::string& saveId, const T& save) { Save(saveId, save, _saveId); }
+    void Save(const std::string& saveId, const T& save, const std::string& filePath) {
+        if (_enableSave) Service<Serializer>().SaveToFile(saveId, filePath, save);
+    }
+
+    bool KeyExist() const { return Service<Serializer>().KeyExists(id(), _saveId); }
+    void DeleteKey() { Service<Serializer>().DeleteKey(id(), _saveId); }
+
+    const std::string defaultFilePath = SavePaths::crossLevelDefaultFile;
+
+private:
+    bool _enableSave = true;
+    std::string _saveId;
+    std::optional<T> _currentSaveData;
+};
+
+}  // namespace core

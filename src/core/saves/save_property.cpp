@@ -1,0 +1,36 @@
+#include "core/saves/save_property.hpp"
+
+#include <stdexcept>
+
+#include "core/prelude.hpp"
+#include "engine/storage/serializer.hpp"
+
+namespace core {
+
+void BaseSaveProperty::Save() {
+    SaveInternal();
+    if (_autoStore) Store();
+}
+
+void BaseSaveProperty::Store() {
+    saved().Store();
+}
+
+void BaseSaveProperty::Dispose() {
+    saved().Dispose();
+}
+
+void BaseSaveProperty::SaveInternal() {
+    saved().Save();
+}
+
+void BaseSaveProperty::KeepAsDamaged() {
+    Service<Serializer>().KeepAsDamaged(key(), filePath());
+}
+
+SavedKey& BaseSaveProperty::saved() const {
+    if (!_saved) throw std::logic_error("used a save property that was made with an empty file path");
+    return *_saved;
+}
+
+}  // namespace core
