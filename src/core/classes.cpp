@@ -10,6 +10,7 @@
 #include "core/modules/cross_scene_container.hpp"
 #include "core/modules/scene_modules_container.hpp"
 #include "core/saves/save_manager.hpp"
+#include "core/time/time_fetcher.hpp"
 #include "engine/classes.hpp"
 
 namespace core {
@@ -17,7 +18,7 @@ namespace core {
 void RegisterClasses(engine::ClassRegistry& classes) {
     engine::RegisterClasses(classes);
     classes.Add<CrossSceneContainer, SceneModulesContainer, LocalModulesContainer, GroupModulesContainer>();
-    classes.Add<SaveManager, Actualizer, Changeable, Coroutines, TweenKiller>();
+    classes.Add<SaveManager, Actualizer, Changeable, Coroutines, TweenKiller, TimeFetcher>();
     classes.Add<CurveConfig, IdConfig, TransformProvider>();
 }
 
