@@ -1,5 +1,6 @@
 #include "engine/classes.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/assets/class.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/character_controller.hpp"
@@ -12,7 +13,7 @@ namespace engine {
 void RegisterClasses(ClassRegistry& classes) {
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
-    classes.Add<TweenStarter>();
+    classes.Add<TweenStarter, AnimationClip, AnimationGraph, Animator>();
 }
 
 }  // namespace engine
