@@ -12,15 +12,15 @@ namespace {
 constexpr float skin = 0.01f;
 constexpr int maxSlides = 4;
 
-/// One way of making a move, tried out without moving the solid.
+/// One way of making a move, tried out without moving the hull.
 struct Attempt {
     /// Goes straight until something is in the way, and leaves in `motion` what it could not do.
     std::optional<Simulation::Hit> Advance(Vec3& motion) {
         const float length = glm::length(motion);
         const Vec3 direction = Normalized(motion);
         if (direction == Vec3{}) return std::nullopt;
-        const auto hit = simulation->Sweep(solid->convex(), pose, direction, length + skin,
-                                           [this](const Solid& other) { return solid->IsStoppedBy(other); });
+        const auto hit = simulation->Sweep(hull->convex(), pose, direction, length + skin,
+                                           [this](const Hull& other) { return hull->IsStoppedBy(other); });
         const float free = hit ? std::max(0.0f, hit->distance - skin) : length;
         pose.position += direction * free;
         motion = direction * (length - free);
@@ -62,7 +62,7 @@ struct Attempt {
         Vec3 descent = Axis::up * (startY - pose.position.y);
         Walk(motion);
         const auto hit = Advance(descent);
-        const float feet = startY - solid->build.shape.halfSize.y;
+        const float feet = startY - hull->build.shape.halfSize.y;
         return !hit || (hit->point.y <= feet + height && CanStandOn(*hit));
     }
 
@@ -73,12 +73,12 @@ struct Attempt {
         if (IsWalkable(hit.normal)) return true;
         const Vec3 behind = hit.point - Normalized(ProjectOnPlane(hit.normal, Axis::up)) * skin;
         const auto top = simulation->Raycast({behind + Axis::up * skin * 2.0f, -Axis::up}, skin * 4,
-                                             [&](const Solid& other) { return &other == hit.solid; });
+                                             [&](const Hull& other) { return &other == hit.hull; });
         return top && IsWalkable(top->normal);
     }
 
     const Simulation* simulation;
-    const Solid* solid;
+    const Hull* hull;
     float slopeLimit;
     Pose pose;
 };
@@ -93,10 +93,10 @@ void CharacterController::Describe(Class<CharacterController>& type) {
 
 void CharacterController::Move(Vec3 motion) {
     const Simulation& simulation = physicsWorld().Synchronize();
-    const Solid* solid = physicsWorld().SolidOf(*this);
-    if (!solid) return;
+    const Hull* hull = physicsWorld().HullOf(*this);
+    if (!hull) return;
 
-    const Attempt start{&simulation, solid, slopeLimit, worldPose()};
+    const Attempt start{&simulation, hull, slopeLimit, worldPose()};
     const Vec3 sideways = ProjectOnPlane(motion, Axis::up);
     const auto progress = [&](const Attempt& attempt) {
         return glm::dot(attempt.pose.position - start.pose.position, sideways);

@@ -34,8 +34,8 @@ void BoxCollider::Describe(Class<BoxCollider>& type) {
     type.Field("size", &BoxCollider::_size);
 }
 
-Shape BoxCollider::ShapeAt(Vec3 scale) const {
-    return {Shape::Kind::Box, glm::abs(_size) * scale * 0.5f};
+ColliderShape BoxCollider::ShapeAt(Vec3 scale) const {
+    return {ColliderShape::Kind::Box, glm::abs(_size) * scale * 0.5f};
 }
 
 void SphereCollider::Describe(Class<SphereCollider>& type) {
@@ -43,8 +43,8 @@ void SphereCollider::Describe(Class<SphereCollider>& type) {
     type.Field("radius", &SphereCollider::_radius).Range(0, largest);
 }
 
-Shape SphereCollider::ShapeAt(Vec3 scale) const {
-    return {Shape::Kind::Sphere, Vec3(_radius * std::max({scale.x, scale.y, scale.z}))};
+ColliderShape SphereCollider::ShapeAt(Vec3 scale) const {
+    return {ColliderShape::Kind::Sphere, Vec3(_radius * std::max({scale.x, scale.y, scale.z}))};
 }
 
 void CapsuleCollider::Describe(Class<CapsuleCollider>& type) {
@@ -53,9 +53,9 @@ void CapsuleCollider::Describe(Class<CapsuleCollider>& type) {
     type.Field("height", &CapsuleCollider::_height).Range(0, largest);
 }
 
-Shape CapsuleCollider::ShapeAt(Vec3 scale) const {
+ColliderShape CapsuleCollider::ShapeAt(Vec3 scale) const {
     const float radius = _radius * std::max(scale.x, scale.z);
-    return {Shape::Kind::Capsule, {radius, std::max(radius, _height * scale.y / 2), radius}};
+    return {ColliderShape::Kind::Capsule, {radius, std::max(radius, _height * scale.y / 2), radius}};
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/physics/shape.hpp"
+#include "engine/physics/collider_shape.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/event.hpp"
 
@@ -34,7 +34,7 @@ public:
     /// A trigger stops nothing, and notices bodies and character controllers.
     bool isTrigger() const { return _isTrigger; }
 
-    Shape worldShape() const { return ShapeAt(glm::abs(transform().worldScale())); }
+    ColliderShape worldShape() const { return ShapeAt(glm::abs(transform().worldScale())); }
     Pose worldPose() const { return {transform().TransformPoint(_center), transform().rotation()}; }
     Bounds bounds() const { return worldShape().BoundsAt(worldPose()); }
     /// The enabled body on its object or the nearest one above it.
@@ -51,7 +51,7 @@ protected:
     void Enabled() override;
     void Disabled() override;
 
-    virtual Shape ShapeAt(Vec3 scale) const = 0;
+    virtual ColliderShape ShapeAt(Vec3 scale) const = 0;
     /// Whether it moves about with no body to move it.
     virtual bool isSteered() const { return false; }
 
@@ -77,7 +77,7 @@ public:
     void SetSize(Vec3 size) { Change(_size, size); }
 
 private:
-    Shape ShapeAt(Vec3 scale) const override;
+    ColliderShape ShapeAt(Vec3 scale) const override;
 
     Vec3 _size{1};
 };
@@ -91,7 +91,7 @@ public:
     void SetRadius(float radius) { Change(_radius, radius); }
 
 private:
-    Shape ShapeAt(Vec3 scale) const override;
+    ColliderShape ShapeAt(Vec3 scale) const override;
 
     float _radius = 0.5f;
 };
@@ -108,7 +108,7 @@ public:
     void SetHeight(float height) { Change(_height, height); }
 
 private:
-    Shape ShapeAt(Vec3 scale) const override;
+    ColliderShape ShapeAt(Vec3 scale) const override;
 
     float _radius = 0.5f;
     float _height = 2;

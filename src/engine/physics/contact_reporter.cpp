@@ -25,7 +25,7 @@ void ContactReporter::Report(Simulation& simulation) {
     for (const Touch& touch : _touches) Guarded(touch.own, [&] { Announce(touch, !touch.IsIn(_earlier)); });
 }
 
-void ContactReporter::Collect(const Solid& own, const Solid& other) {
+void ContactReporter::Collect(const Hull& own, const Hull& other) {
     Touch touch{own.collider, other.collider, own.build.isTrigger || other.build.isTrigger, _points.size()};
     if (touch.IsIn(_touches)) return;
     for (const auto& contact : _contacts) {

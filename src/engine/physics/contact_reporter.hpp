@@ -26,7 +26,7 @@ private:
         bool IsIn(const std::vector<Touch>& touches) const;
     };
 
-    void Collect(const Solid& own, const Solid& other);
+    void Collect(const Hull& own, const Hull& other);
     void Announce(const Touch& touch, bool isNew) const;
 
     std::vector<Simulation::Contact> _contacts;

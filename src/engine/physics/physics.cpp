@@ -11,14 +11,14 @@ struct InLayers {
     LayerMask layers;
     Triggers triggers;
 
-    bool operator()(const Solid& solid) const {
-        return layers.Has(solid.layer) && (triggers == Triggers::Hit || !solid.build.isTrigger);
+    bool operator()(const Hull& hull) const {
+        return layers.Has(hull.layer) && (triggers == Triggers::Hit || !hull.build.isTrigger);
     }
 };
 
 std::optional<RaycastHit> Publish(const std::optional<Simulation::Hit>& hit) {
     if (!hit) return std::nullopt;
-    return RaycastHit{hit->solid->collider, hit->point, hit->normal, hit->distance};
+    return RaycastHit{hit->hull->collider, hit->point, hit->normal, hit->distance};
 }
 
 std::optional<RaycastHit> CastRay(const Ray& ray, float maxDistance, const Simulation::Filter& filter) {
@@ -41,7 +41,7 @@ std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask l
 }
 
 std::optional<RaycastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance) {
-    return CastRay(ray, maxDistance, [&](const Solid& solid) { return &solid.collider == &target; });
+    return CastRay(ray, maxDistance, [&](const Hull& hull) { return &hull.collider == &target; });
 }
 
 std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,

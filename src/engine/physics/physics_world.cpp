@@ -76,16 +76,16 @@ void PhysicsWorld::CatchUp() {
 Simulation& PhysicsWorld::Synchronize() {
     for (Entry& entry : _colliders) {
         const Collider& collider = *entry.collider;
-        const bool changedLayer = entry.solid && entry.solid->layer != collider.sceneObject().layer();
+        const bool changedLayer = entry.hull && entry.hull->layer != collider.sceneObject().layer();
         if (collider._changed || changedLayer || entry.revision != collider.transform().revision())
             Refresh(entry);
     }
     return *_simulation;
 }
 
-Solid* PhysicsWorld::SolidOf(const Collider& collider) const {
+Hull* PhysicsWorld::HullOf(const Collider& collider) const {
     const auto entry = std::ranges::find(_colliders, &collider, &Entry::collider);
-    return entry == _colliders.end() ? nullptr : entry->solid.get();
+    return entry == _colliders.end() ? nullptr : entry->hull.get();
 }
 
 void PhysicsWorld::Step() {
@@ -94,7 +94,7 @@ void PhysicsWorld::Step() {
     _simulation->Step(step);
     for (const BodyEntry& entry : _bodies) Follow(entry);
     for (const Entry& entry : _colliders)
-        if (entry.solid) entry.solid->isFresh = false;
+        if (entry.hull) entry.hull->isFresh = false;
     _contacts->Report(*_simulation);
 }
 
@@ -104,56 +104,56 @@ void PhysicsWorld::Refresh(Entry& entry) {
     entry.revision = collider.transform().revision();
 
     const RigidBody* body = collider.attachedBody().get();
-    Solid::Build build{.shape = collider.worldShape(), .isTrigger = collider.isTrigger()};
-    if (body || collider.isSteered()) build.role = Solid::Role::Steered;
-    if (body && GivesShapeTo(*body, collider)) build.role = Solid::Role::Dynamic;
+    Hull::Build build{.shape = collider.worldShape(), .isTrigger = collider.isTrigger()};
+    if (body || collider.isSteered()) build.role = Hull::Role::Steered;
+    if (body && GivesShapeTo(*body, collider)) build.role = Hull::Role::Dynamic;
 
-    if (entry.solid && !entry.solid->build.Matches(build)) Release(entry);
+    if (entry.hull && !entry.hull->build.Matches(build)) Release(entry);
     if (build.shape.isEmpty()) return;
-    if (!entry.solid) {
-        entry.solid = std::make_unique<Solid>(collider, build);
-        entry.solid->Place(collider.worldPose());
-        _simulation->Add(*entry.solid);
+    if (!entry.hull) {
+        entry.hull = std::make_unique<Hull>(collider, build);
+        entry.hull->Place(collider.worldPose());
+        _simulation->Add(*entry.hull);
     }
 
-    Solid& solid = *entry.solid;
-    _simulation->Place(solid, collider.worldPose());
-    solid.body = body;
-    solid.layer = collider.sceneObject().layer();
-    solid.collidesWith = settings().CollisionMask(solid.layer);
-    if (build.role != Solid::Role::Dynamic) solid.isFresh = true;
+    Hull& hull = *entry.hull;
+    _simulation->Place(hull, collider.worldPose());
+    hull.body = body;
+    hull.layer = collider.sceneObject().layer();
+    hull.collidesWith = settings().CollisionMask(hull.layer);
+    if (build.role != Hull::Role::Dynamic) hull.isFresh = true;
     for (BodyEntry& owner : _bodies)
-        if (owner.body == body && build.role == Solid::Role::Dynamic) owner.solid = &solid;
+        if (owner.body == body && build.role == Hull::Role::Dynamic) owner.hull = &hull;
 }
 
 void PhysicsWorld::Release(Entry& entry) {
-    if (!entry.solid) return;
+    if (!entry.hull) return;
     for (BodyEntry& owner : _bodies)
-        if (owner.solid == entry.solid.get()) owner.solid = nullptr;
-    _simulation->Remove(*entry.solid);
-    entry.solid.reset();
+        if (owner.hull == entry.hull.get()) owner.hull = nullptr;
+    _simulation->Remove(*entry.hull);
+    entry.hull.reset();
 }
 
-/// Hands the body's state to its solid.
+/// Hands the body's state to its hull.
 void PhysicsWorld::Drive(BodyEntry& entry) {
     RigidBody& body = *entry.body;
     if (body.isKinematic()) return;
     if (body.useGravity) body._velocity += settings().gravity * step;
     body._velocity = body.velocity();
-    if (!entry.solid) return;
+    if (!entry.hull) return;
 
-    Solid& solid = *entry.solid;
+    Hull& hull = *entry.hull;
     const Vec3 mayTurn(glm::not_(body.constraints.rotation));
-    solid.setLinearFactor(ToBullet(Vec3(glm::not_(body.constraints.position))));
-    solid.setAngularFactor(ToBullet(mayTurn));
-    solid.setLinearVelocity(ToBullet(body._velocity));
-    solid.setAngularVelocity(ToBullet(body._angularVelocity * mayTurn));
-    solid.setFriction(body.friction);
-    solid.isFresh |= std::exchange(body._wasTeleported, false);
+    hull.setLinearFactor(ToBullet(Vec3(glm::not_(body.constraints.position))));
+    hull.setAngularFactor(ToBullet(mayTurn));
+    hull.setLinearVelocity(ToBullet(body._velocity));
+    hull.setAngularVelocity(ToBullet(body._angularVelocity * mayTurn));
+    hull.setFriction(body.friction);
+    hull.isFresh |= std::exchange(body._wasTeleported, false);
 
-    const auto easing = EaseOutOfIntruders(*_simulation, solid, step);
+    const auto easing = EaseOutOfIntruders(*_simulation, hull, step);
     entry.isEasingOut = easing.has_value();
-    if (easing) solid.setLinearVelocity(ToBullet(*easing));
+    if (easing) hull.setLinearVelocity(ToBullet(*easing));
 }
 
 /// Takes the step's result back to the body and its transform.
@@ -163,13 +163,13 @@ void PhysicsWorld::Follow(const BodyEntry& entry) {
     Transform& transform = body.transform();
 
     Vec3 moved = body._velocity * step;
-    if (const Solid* solid = entry.solid) {
+    if (const Hull* hull = entry.hull) {
         // Being eased out leaves no speed behind.
-        body._velocity = entry.isEasingOut ? Vec3{} : FromBullet(solid->getLinearVelocity());
-        body._angularVelocity = FromBullet(solid->getAngularVelocity());
-        const Pose pose = solid->pose();
+        body._velocity = entry.isEasingOut ? Vec3{} : FromBullet(hull->getLinearVelocity());
+        body._angularVelocity = FromBullet(hull->getAngularVelocity());
+        const Pose pose = hull->pose();
         if (body._angularVelocity != Vec3{}) transform.SetRotation(pose.rotation);
-        moved = pose.position - solid->collider.worldPose().position;
+        moved = pose.position - hull->collider.worldPose().position;
     }
     if (moved != Vec3{}) transform.SetPosition(transform.position() + moved);
 }

@@ -14,7 +14,7 @@ class PhysicsSettings;
 class RigidBody;
 class SceneObject;
 class Simulation;
-class Solid;
+class Hull;
 
 /// Keeps the simulation in line with the scene's enabled colliders and bodies, and steps it.
 class PhysicsWorld {
@@ -35,18 +35,18 @@ public:
     /// The simulation, with every collider where it is now.
     Simulation& Synchronize();
     /// Null for a collider that is switched off or has no size.
-    Solid* SolidOf(const Collider& collider) const;
+    Hull* HullOf(const Collider& collider) const;
 
 private:
     struct Entry {
         Collider* collider;
-        std::unique_ptr<Solid> solid;
+        std::unique_ptr<Hull> hull;
         std::uint32_t revision = 0;
     };
 
     struct BodyEntry {
         RigidBody* body;
-        Solid* solid = nullptr;
+        Hull* hull = nullptr;
         bool isEasingOut = false;
     };
 
@@ -61,7 +61,7 @@ private:
     std::vector<Entry> _colliders;
     std::vector<BodyEntry> _bodies;
     std::unique_ptr<ContactReporter> _contacts;
-    /// Last, so that it ends before the solids that are in it.
+    /// Last, so that it ends before the hulls that are in it.
     std::unique_ptr<Simulation> _simulation;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/shape.hpp"
+#include "engine/physics/collider_shape.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {

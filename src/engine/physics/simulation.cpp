@@ -7,7 +7,7 @@ namespace {
 
 /// How far a sweep may sink into a surface. Without it, whatever slides along a wall would hit that wall.
 constexpr float grazeDepth = 0.005f;
-/// Solids this far apart still touch.
+/// Hulls this far apart still touch.
 constexpr float touchGap = 0.005f;
 /// Bullet measures along a cast in fractions of its length, so an endless one would be imprecise.
 constexpr float longestCast = 1000;
@@ -25,11 +25,11 @@ struct Filtered : Closest {
         : Closest(ToBullet(from), ToBullet(to)), filter(filter) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter(Solid::Of(static_cast<btCollisionObject*>(proxy->m_clientObject)));
+        return filter(Hull::Of(static_cast<btCollisionObject*>(proxy->m_clientObject)));
     }
 
     Simulation::Hit hit(const btCollisionObject* object, float length) const {
-        return {&Solid::Of(object), FromBullet(this->m_hitPointWorld),
+        return {&Hull::Of(object), FromBullet(this->m_hitPointWorld),
                 Normalized(FromBullet(this->m_hitNormalWorld)), this->m_closestHitFraction * length};
     }
 
@@ -38,18 +38,17 @@ struct Filtered : Closest {
 
 Simulation::Contact ContactAt(const btManifoldPoint& point, const btCollisionObject* a,
                               const btCollisionObject* b) {
-    return {&Solid::Of(a), &Solid::Of(b), FromBullet(point.m_positionWorldOnB),
+    return {&Hull::Of(a), &Hull::Of(b), FromBullet(point.m_positionWorldOnB),
             FromBullet(point.m_normalWorldOnB), -point.getDistance()};
 }
 
 }  // namespace
 
 bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
-    const Solid& first = Solid::Of(a);
-    const Solid& second = Solid::Of(b);
+    const Hull& first = Hull::Of(a);
+    const Hull& second = Hull::Of(b);
     const bool isOfUse = first.build.isTrigger || second.build.isTrigger ||
-                         first.build.role == Solid::Role::Dynamic ||
-                         second.build.role == Solid::Role::Dynamic;
+                         first.build.role == Hull::Role::Dynamic || second.build.role == Hull::Role::Dynamic;
     return isOfUse && first.Meets(second);
 }
 
@@ -73,23 +72,23 @@ Simulation::Simulation() : _configuration(SmallPools()) {
     });
 }
 
-void Simulation::Add(Solid& solid) {
+void Simulation::Add(Hull& hull) {
     constexpr int scenery = btBroadphaseProxy::StaticFilter;
-    if (solid.build.role == Solid::Role::Scenery)
-        _world.addRigidBody(&solid, scenery, ~scenery);
+    if (hull.build.role == Hull::Role::Scenery)
+        _world.addRigidBody(&hull, scenery, ~scenery);
     else
-        _world.addRigidBody(&solid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        _world.addRigidBody(&hull, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 
-void Simulation::Remove(Solid& solid) {
-    _world.removeRigidBody(&solid);
+void Simulation::Remove(Hull& hull) {
+    _world.removeRigidBody(&hull);
     const auto& bodies = _world.getNonStaticRigidBodies();
-    for (int i = 0; i < bodies.size(); ++i) std::erase(Solid::Of(bodies[i]).intruders, &solid);
+    for (int i = 0; i < bodies.size(); ++i) std::erase(Hull::Of(bodies[i]).intruders, &hull);
 }
 
-void Simulation::Place(Solid& solid, const Pose& pose) {
-    solid.Place(pose);
-    _world.updateSingleAabb(&solid);
+void Simulation::Place(Hull& hull, const Pose& pose) {
+    hull.Place(pose);
+    _world.updateSingleAabb(&hull);
 }
 
 void Simulation::Step(float deltaTime) {
@@ -132,7 +131,7 @@ std::optional<Simulation::Hit> Simulation::Sweep(const btConvexShape& shape, con
     return result.hit(result.m_hitCollisionObject, length);
 }
 
-std::optional<Simulation::Contact> Simulation::Overlap(Solid& first, Solid& second) {
+std::optional<Simulation::Contact> Simulation::Overlap(Hull& first, Hull& second) {
     struct Deepest : btCollisionWorld::ContactResultCallback {
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
@@ -150,20 +149,20 @@ std::optional<Simulation::Contact> Simulation::Overlap(Solid& first, Solid& seco
     return result.contact;
 }
 
-const std::vector<Solid*>& Simulation::Neighbours(const Solid& solid) {
+const std::vector<Hull*>& Simulation::Neighbours(const Hull& hull) {
     struct Collect : btBroadphaseAabbCallback {
-        Collect(const Solid& solid, std::vector<Solid*>& found) : solid(solid), found(found) {}
+        Collect(const Hull& hull, std::vector<Hull*>& found) : hull(hull), found(found) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            Solid& other = Solid::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
-            if (solid.IsStoppedBy(other)) found.push_back(&other);
+            Hull& other = Hull::Of(static_cast<btCollisionObject*>(proxy->m_clientObject));
+            if (hull.IsStoppedBy(other)) found.push_back(&other);
             return true;
         }
-        const Solid& solid;
-        std::vector<Solid*>& found;
-    } collect(solid, _neighbours);
+        const Hull& hull;
+        std::vector<Hull*>& found;
+    } collect(hull, _neighbours);
     _neighbours.clear();
     btVector3 min, max;
-    solid.getAabb(min, max);
+    hull.getAabb(min, max);
     _broadphase.aabbTest(min, max, collect);
     return _neighbours;
 }

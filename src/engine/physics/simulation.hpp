@@ -4,26 +4,26 @@
 #include <optional>
 #include <vector>
 
-#include "engine/physics/solid.hpp"
+#include "engine/physics/hull.hpp"
 
 namespace engine {
 
-/// Bullet's world, in terms of solids. It knows nothing of the scene.
+/// Bullet's world, in terms of hulls. It knows nothing of the scene.
 class Simulation {
 public:
-    using Filter = std::function<bool(const Solid&)>;
+    using Filter = std::function<bool(const Hull&)>;
 
     struct Hit {
-        Solid* solid;
+        Hull* hull;
         Vec3 point;
         Vec3 normal;
         float distance;
     };
 
-    /// Where two solids touch. The normal points at the first.
+    /// Where two hulls touch. The normal points at the first.
     struct Contact {
-        Solid* first;
-        Solid* second;
+        Hull* first;
+        Hull* second;
         Vec3 point;
         Vec3 normal;
         float depth;
@@ -31,9 +31,9 @@ public:
 
     Simulation();
 
-    void Add(Solid& solid);
-    void Remove(Solid& solid);
-    void Place(Solid& solid, const Pose& pose);
+    void Add(Hull& hull);
+    void Remove(Hull& hull);
+    void Place(Hull& hull, const Pose& pose);
 
     void Step(float deltaTime);
     /// Those that the last step found.
@@ -44,10 +44,10 @@ public:
     std::optional<Hit> Sweep(const btConvexShape& shape, const Pose& from, Vec3 direction, float maxDistance,
                              const Filter& filter, float allowedDepth = 0) const;
     /// The deepest point of an overlap.
-    std::optional<Contact> Overlap(Solid& first, Solid& second);
+    std::optional<Contact> Overlap(Hull& first, Hull& second);
 
-    /// The solids that stop `solid` and whose bounds meet its own.
-    const std::vector<Solid*>& Neighbours(const Solid& solid);
+    /// The hulls that stop `hull` and whose bounds meet its own.
+    const std::vector<Hull*>& Neighbours(const Hull& hull);
 
 private:
     struct Dispatcher : btCollisionDispatcher {
@@ -60,7 +60,7 @@ private:
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;
     btDiscreteDynamicsWorld _world{&_dispatcher, &_broadphase, &_solver, &_configuration};
-    std::vector<Solid*> _neighbours;
+    std::vector<Hull*> _neighbours;
 };
 
 }  // namespace engine

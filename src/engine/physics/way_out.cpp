@@ -15,37 +15,37 @@ struct Way {
     float length = longestWay;
 };
 
-void UpdateIntruders(Simulation& simulation, Solid& solid) {
-    std::erase_if(solid.intruders, [&](Solid* other) { return !simulation.Overlap(solid, *other); });
-    for (Solid* other : simulation.Neighbours(solid)) {
-        if (other->build.role == Solid::Role::Dynamic || !(solid.isFresh || other->isFresh)) continue;
-        const auto overlap = simulation.Overlap(solid, *other);
-        if (overlap && overlap->depth > intrusionDepth) solid.intruders.push_back(other);
+void UpdateIntruders(Simulation& simulation, Hull& hull) {
+    std::erase_if(hull.intruders, [&](Hull* other) { return !simulation.Overlap(hull, *other); });
+    for (Hull* other : simulation.Neighbours(hull)) {
+        if (other->build.role == Hull::Role::Dynamic || !(hull.isFresh || other->isFresh)) continue;
+        const auto overlap = simulation.Overlap(hull, *other);
+        if (overlap && overlap->depth > intrusionDepth) hull.intruders.push_back(other);
     }
 }
 
-Way FindWayOut(Simulation& simulation, Solid& solid) {
-    const Pose start = solid.pose();
-    const Simulation::Filter intrudes = [&](const Solid& other) {
-        return std::ranges::find(solid.intruders, &other) != solid.intruders.end();
+Way FindWayOut(Simulation& simulation, Hull& hull) {
+    const Pose start = hull.pose();
+    const Simulation::Filter intrudes = [&](const Hull& other) {
+        return std::ranges::find(hull.intruders, &other) != hull.intruders.end();
     };
-    const Simulation::Filter stops = [&](const Solid& other) { return solid.IsStoppedBy(other); };
+    const Simulation::Filter stops = [&](const Hull& other) { return hull.IsStoppedBy(other); };
 
     Way best;
     const auto consider = [&](Vec3 wanted) {
-        const Vec3 direction = Normalized(wanted * FromBullet(solid.getLinearFactor()));
+        const Vec3 direction = Normalized(wanted * FromBullet(hull.getLinearFactor()));
         if (direction == Vec3{}) return;
-        // The way ends where the solid would meet the intruders if it came back from afar.
+        // The way ends where the hull would meet the intruders if it came back from afar.
         const Pose afar{start.position + direction * longestWay, start.rotation};
-        const auto exit = simulation.Sweep(solid.convex(), afar, -direction, longestWay, intrudes);
+        const auto exit = simulation.Sweep(hull.convex(), afar, -direction, longestWay, intrudes);
         if (!exit) return;
         const float length = longestWay - exit->distance + clearance;
         if (length < best.length &&
-            !simulation.Sweep(solid.convex(), start, direction, length, stops, intrusionDepth))
+            !simulation.Sweep(hull.convex(), start, direction, length, stops, intrusionDepth))
             best = {direction, length};
     };
-    for (Solid* intruder : solid.intruders)
-        if (const auto overlap = simulation.Overlap(solid, *intruder)) consider(overlap->normal);
+    for (Hull* intruder : hull.intruders)
+        if (const auto overlap = simulation.Overlap(hull, *intruder)) consider(overlap->normal);
     for (int point = 0; point < compassPoints; ++point)
         consider(AngleAxis(360.0f * static_cast<float>(point) / compassPoints, Axis::up) * Axis::forward);
     return best;
@@ -53,13 +53,13 @@ Way FindWayOut(Simulation& simulation, Solid& solid) {
 
 }  // namespace
 
-std::optional<Vec3> EaseOutOfIntruders(Simulation& simulation, Solid& solid, float deltaTime) {
-    UpdateIntruders(simulation, solid);
-    if (solid.intruders.empty()) return std::nullopt;
+std::optional<Vec3> EaseOutOfIntruders(Simulation& simulation, Hull& hull, float deltaTime) {
+    UpdateIntruders(simulation, hull);
+    if (hull.intruders.empty()) return std::nullopt;
 
-    const Way way = FindWayOut(simulation, solid);
+    const Way way = FindWayOut(simulation, hull);
     const float speed = std::min(easeSpeed, way.length / deltaTime);
-    if (way.direction == Vec3{} || glm::dot(FromBullet(solid.getLinearVelocity()), way.direction) >= speed)
+    if (way.direction == Vec3{} || glm::dot(FromBullet(hull.getLinearVelocity()), way.direction) >= speed)
         return std::nullopt;
     return way.direction * speed;
 }

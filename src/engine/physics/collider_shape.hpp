@@ -21,7 +21,7 @@ struct Pose {
 };
 
 /// A collider's form about its centre, in world units. A capsule stands along y.
-struct Shape {
+struct ColliderShape {
     enum class Kind { Box, Sphere, Capsule };
 
     Kind kind = Kind::Box;

@@ -1,4 +1,4 @@
-#include "engine/physics/solid.hpp"
+#include "engine/physics/hull.hpp"
 
 namespace engine {
 namespace {
@@ -6,9 +6,9 @@ namespace {
 /// Bullet rounds a box's edges by this much. Its default would leave a groove between two boxes in a row.
 constexpr float boxMargin = 0.002f;
 
-std::unique_ptr<btConvexShape> MakeConvex(const Shape& shape) {
+std::unique_ptr<btConvexShape> MakeConvex(const ColliderShape& shape) {
     const Vec3 half = shape.halfSize;
-    if (shape.kind == Shape::Kind::Box) {
+    if (shape.kind == ColliderShape::Kind::Box) {
         auto box = std::make_unique<btBoxShape>(ToBullet(half));
         box->setMargin(std::min(boxMargin, shape.innerRadius() / 2));
         return box;
@@ -19,13 +19,13 @@ std::unique_ptr<btConvexShape> MakeConvex(const Shape& shape) {
 
 }  // namespace
 
-bool Solid::Build::Matches(const Build& other) const {
+bool Hull::Build::Matches(const Build& other) const {
     // Turning an object disturbs the last digits of its scale.
     const float change = glm::distance(shape.halfSize, other.shape.halfSize);
     return change < 0.0001f && role == other.role && isTrigger == other.isTrigger;
 }
 
-Solid::Solid(Collider& collider, const Build& build)
+Hull::Hull(Collider& collider, const Build& build)
     : btRigidBody(0, nullptr, nullptr), collider(collider), build(build), _convex(MakeConvex(build.shape)) {
     setUserPointer(this);
     setCollisionShape(_convex.get());
@@ -47,27 +47,27 @@ Solid::Solid(Collider& collider, const Build& build)
     setCollisionFlags(flags);
 }
 
-Pose Solid::pose() const {
+Pose Hull::pose() const {
     const btQuaternion turn = getWorldTransform().getRotation();
     return {FromBullet(getWorldTransform().getOrigin()), Quat(turn.w(), turn.x(), turn.y(), turn.z())};
 }
 
-void Solid::Place(const Pose& pose) {
+void Hull::Place(const Pose& pose) {
     setWorldTransform(ToBullet(pose));
     // Or Bullet would take the jump for a velocity, and hand that on to whatever it touches.
     setInterpolationWorldTransform(getWorldTransform());
     updateInertiaTensor();
 }
 
-bool Solid::Meets(const Solid& other) const {
+bool Hull::Meets(const Hull& other) const {
     if (&other == this || !collidesWith.Has(other.layer) || (body && body == other.body)) return false;
-    const auto passes = [](const Solid& a, const Solid& b) {
+    const auto passes = [](const Hull& a, const Hull& b) {
         return std::ranges::find(a.intruders, &b) != a.intruders.end();
     };
     return !passes(*this, other) && !passes(other, *this);
 }
 
-bool Solid::IsStoppedBy(const Solid& other) const {
+bool Hull::IsStoppedBy(const Hull& other) const {
     return !build.isTrigger && !other.build.isTrigger && Meets(other);
 }
 

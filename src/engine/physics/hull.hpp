@@ -5,7 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "engine/physics/shape.hpp"
+#include "engine/physics/collider_shape.hpp"
 #include "engine/scene/layers.hpp"
 
 // Private to engine/physics: this is where Bullet comes in.
@@ -28,7 +28,7 @@ inline Vec3 FromBullet(const btVector3& vector) {
 }
 
 /// What stands for one collider in the simulation.
-class Solid : public btRigidBody {
+class Hull : public btRigidBody {
 public:
     enum class Role {
         Scenery,  ///< stands where it is put
@@ -36,28 +36,26 @@ public:
         Dynamic,  ///< moved by the simulation
     };
 
-    /// All that takes a new solid to change.
+    /// All that takes a new hull to change.
     struct Build {
-        Shape shape;
+        ColliderShape shape;
         Role role = Role::Scenery;
         bool isTrigger = false;
 
         bool Matches(const Build& other) const;
     };
 
-    Solid(Collider& collider, const Build& build);
+    Hull(Collider& collider, const Build& build);
 
-    static Solid& Of(const btCollisionObject* object) {
-        return *static_cast<Solid*>(object->getUserPointer());
-    }
+    static Hull& Of(const btCollisionObject* object) { return *static_cast<Hull*>(object->getUserPointer()); }
 
     const btConvexShape& convex() const { return *_convex; }
     Pose pose() const;
     void Place(const Pose& pose);
 
     /// Whether the two notice each other, be it only as a trigger does.
-    bool Meets(const Solid& other) const;
-    bool IsStoppedBy(const Solid& other) const;
+    bool Meets(const Hull& other) const;
+    bool IsStoppedBy(const Hull& other) const;
 
     Collider& collider;
     const Build build;
@@ -67,8 +65,8 @@ public:
     const RigidBody* body = nullptr;
     /// Whether it has turned up or been moved, other than by its own velocity, since the last step.
     bool isFresh = true;
-    /// The solids that turned up inside this one, and that it passes through on its way out.
-    std::vector<Solid*> intruders;
+    /// The hulls that turned up inside this one, and that it passes through on its way out.
+    std::vector<Hull*> intruders;
 
 private:
     std::unique_ptr<btConvexShape> _convex;
