@@ -1,5 +1,7 @@
 #include "platform/sound_card.hpp"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -35,7 +37,10 @@ protected:
         return std::ranges::max(samples);
     }
 
-    ~SoundCardTest() override { unsetenv("SDL_AUDIODRIVER"); }
+    ~SoundCardTest() override {
+        SDL_Quit();
+        unsetenv("SDL_AUDIODRIVER");
+    }
 };
 
 TEST_F(SoundCardTest, PlaysShortAndStreamedClipsAtTheirGain) {
