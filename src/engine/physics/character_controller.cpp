@@ -80,7 +80,7 @@ struct Attempt {
     const Simulation* simulation;
     const Hull* hull;
     float slopeLimit;
-    Pose pose;
+    RigidPose pose;
 };
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Bounds ColliderShape::BoundsAt(const Pose& pose) const {
+Bounds ColliderShape::BoundsAt(const RigidPose& pose) const {
     // Every shape is a box, be it only a line or a point, padded by a radius.
     const float radius = kind == Kind::Box ? 0 : halfSize.x;
     const glm::mat3 axes = glm::mat3_cast(pose.rotation);

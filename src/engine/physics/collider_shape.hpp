@@ -13,11 +13,11 @@ struct Bounds {
     Vec3 max() const { return center + size * 0.5f; }
 };
 
-struct Pose {
+struct RigidPose {
     Vec3 position;
     Quat rotation;
 
-    bool operator==(const Pose&) const = default;
+    bool operator==(const RigidPose&) const = default;
 };
 
 /// A collider's form about its centre, in world units. A capsule stands along y.
@@ -32,7 +32,7 @@ struct ColliderShape {
     /// Too thin to touch or to hit, as anything is that a tween grows from nothing.
     bool isEmpty() const { return !(innerRadius() >= 0.0005f); }
 
-    Bounds BoundsAt(const Pose& pose) const;
+    Bounds BoundsAt(const RigidPose& pose) const;
 };
 
 }  // namespace engine

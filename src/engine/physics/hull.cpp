@@ -47,12 +47,12 @@ Hull::Hull(Collider& collider, const Build& build)
     setCollisionFlags(flags);
 }
 
-Pose Hull::pose() const {
+RigidPose Hull::pose() const {
     const btQuaternion turn = getWorldTransform().getRotation();
     return {FromBullet(getWorldTransform().getOrigin()), Quat(turn.w(), turn.x(), turn.y(), turn.z())};
 }
 
-void Hull::Place(const Pose& pose) {
+void Hull::Place(const RigidPose& pose) {
     setWorldTransform(ToBullet(pose));
     // Or Bullet would take the jump for a velocity, and hand that on to whatever it touches.
     setInterpolationWorldTransform(getWorldTransform());

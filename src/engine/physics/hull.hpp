@@ -18,7 +18,7 @@ inline btVector3 ToBullet(Vec3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-inline btTransform ToBullet(const Pose& pose) {
+inline btTransform ToBullet(const RigidPose& pose) {
     const Quat& turn = pose.rotation;
     return btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(pose.position));
 }
@@ -50,8 +50,8 @@ public:
     static Hull& Of(const btCollisionObject* object) { return *static_cast<Hull*>(object->getUserPointer()); }
 
     const btConvexShape& convex() const { return *_convex; }
-    Pose pose() const;
-    void Place(const Pose& pose);
+    RigidPose pose() const;
+    void Place(const RigidPose& pose);
 
     /// Whether the two notice each other, be it only as a trigger does.
     bool Meets(const Hull& other) const;

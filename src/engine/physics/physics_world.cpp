@@ -167,7 +167,7 @@ void PhysicsWorld::Follow(const BodyEntry& entry) {
         // Being eased out leaves no speed behind.
         body._velocity = entry.isEasingOut ? Vec3{} : FromBullet(hull->getLinearVelocity());
         body._angularVelocity = FromBullet(hull->getAngularVelocity());
-        const Pose pose = hull->pose();
+        const RigidPose pose = hull->pose();
         if (body._angularVelocity != Vec3{}) transform.SetRotation(pose.rotation);
         moved = pose.position - hull->collider.worldPose().position;
     }

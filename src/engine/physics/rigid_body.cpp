@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-Pose LocalPose(const Transform& transform) {
+RigidPose LocalPose(const Transform& transform) {
     return {transform.localPosition(), transform.localRotation()};
 }
 
-void SetLocalPose(Transform& transform, const Pose& pose) {
+void SetLocalPose(Transform& transform, const RigidPose& pose) {
     transform.SetLocalPosition(pose.position);
     transform.SetLocalRotation(pose.rotation);
 }
@@ -73,7 +73,7 @@ void RigidBody::ShowBetweenSteps(float fraction) {
 }
 
 void RigidBody::AdoptOutsideChanges() {
-    const Pose now = LocalPose(transform());
+    const RigidPose now = LocalPose(transform());
     if (now.rotation != _shown.rotation) _before.rotation = _simulated.rotation = now.rotation;
     if (now.position != _shown.position) {
         _before.position = _simulated.position = now.position;

@@ -54,9 +54,9 @@ private:
     bool _isKinematic = false;
 
     // Local poses.
-    Pose _before;
-    Pose _simulated;
-    Pose _shown;
+    RigidPose _before;
+    RigidPose _simulated;
+    RigidPose _shown;
     bool _isShownBetweenSteps = false;
     bool _wasTeleported = false;
 };

@@ -86,7 +86,7 @@ void Simulation::Remove(Hull& hull) {
     for (int i = 0; i < bodies.size(); ++i) std::erase(Hull::Of(bodies[i]).intruders, &hull);
 }
 
-void Simulation::Place(Hull& hull, const Pose& pose) {
+void Simulation::Place(Hull& hull, const RigidPose& pose) {
     hull.Place(pose);
     _world.updateSingleAabb(&hull);
 }
@@ -119,12 +119,12 @@ std::optional<Simulation::Hit> Simulation::Raycast(const Ray& ray, float maxDist
     return result.hit(result.m_collisionObject, length);
 }
 
-std::optional<Simulation::Hit> Simulation::Sweep(const btConvexShape& shape, const Pose& from, Vec3 direction,
-                                                 float maxDistance, const Filter& filter,
+std::optional<Simulation::Hit> Simulation::Sweep(const btConvexShape& shape, const RigidPose& from,
+                                                 Vec3 direction, float maxDistance, const Filter& filter,
                                                  float allowedDepth) const {
     const float length = std::min(maxDistance, longestCast);
     if (!(length > 0)) return std::nullopt;
-    const Pose to{from.position + direction * length, from.rotation};
+    const RigidPose to{from.position + direction * length, from.rotation};
     Filtered<btCollisionWorld::ClosestConvexResultCallback> result(from.position, to.position, filter);
     _world.convexSweepTest(&shape, ToBullet(from), ToBullet(to), result, allowedDepth);
     if (!result.hasHit()) return std::nullopt;

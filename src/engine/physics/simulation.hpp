@@ -33,7 +33,7 @@ public:
 
     void Add(Hull& hull);
     void Remove(Hull& hull);
-    void Place(Hull& hull, const Pose& pose);
+    void Place(Hull& hull, const RigidPose& pose);
 
     void Step(float deltaTime);
     /// Those that the last step found.
@@ -41,8 +41,8 @@ public:
 
     // A direction has length 1. What a cast starts in, or moves away from, does not stop it.
     std::optional<Hit> Raycast(const Ray& ray, float maxDistance, const Filter& filter) const;
-    std::optional<Hit> Sweep(const btConvexShape& shape, const Pose& from, Vec3 direction, float maxDistance,
-                             const Filter& filter, float allowedDepth = 0) const;
+    std::optional<Hit> Sweep(const btConvexShape& shape, const RigidPose& from, Vec3 direction,
+                             float maxDistance, const Filter& filter, float allowedDepth = 0) const;
     /// The deepest point of an overlap.
     std::optional<Contact> Overlap(Hull& first, Hull& second);
 

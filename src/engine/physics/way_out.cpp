@@ -25,7 +25,7 @@ void UpdateIntruders(Simulation& simulation, Hull& hull) {
 }
 
 Way FindWayOut(Simulation& simulation, Hull& hull) {
-    const Pose start = hull.pose();
+    const RigidPose start = hull.pose();
     const Simulation::Filter intrudes = [&](const Hull& other) {
         return std::ranges::find(hull.intruders, &other) != hull.intruders.end();
     };
@@ -36,7 +36,7 @@ Way FindWayOut(Simulation& simulation, Hull& hull) {
         const Vec3 direction = Normalized(wanted * FromBullet(hull.getLinearFactor()));
         if (direction == Vec3{}) return;
         // The way ends where the hull would meet the intruders if it came back from afar.
-        const Pose afar{start.position + direction * longestWay, start.rotation};
+        const RigidPose afar{start.position + direction * longestWay, start.rotation};
         const auto exit = simulation.Sweep(hull.convex(), afar, -direction, longestWay, intrudes);
         if (!exit) return;
         const float length = longestWay - exit->distance + clearance;

@@ -1,0 +1,24 @@
+#include "idle/entities/size_modules.hpp"
+
+namespace idle {
+
+void SizeModule::Enabled() {
+    UpdateSize();
+    size.onChange.On(this, &SizeModule::UpdateSize);
+}
+
+void SizeModule::Disabled() {
+    size.onChange.Off(this, &SizeModule::UpdateSize);
+}
+
+void CapsuleColliderSizeModule::InitStartSize() {
+    startRadius = targetCollider().radius();
+    startHeight = targetCollider().height();
+}
+
+void CapsuleColliderSizeModule::UpdateSize() {
+    targetCollider().SetRadius(size.Calculate(startRadius));
+    targetCollider().SetHeight(size.Calculate(startHeight));
+}
+
+}  // namespace idle
