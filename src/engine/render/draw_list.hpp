@@ -7,6 +7,7 @@
 
 namespace engine {
 
+struct Geometry;
 class Mesh;
 class Texture;
 
@@ -36,7 +37,8 @@ struct Quad {
 /// Takes what a `Drawable` shows to one camera in one frame. Batching, culling and sorting happen behind it.
 class DrawList {
 public:
-    virtual void AddMesh(const Mesh& mesh, const Mat4& matrix, const Surface& surface) = 0;
+    void AddMesh(const Mesh& mesh, const Mat4& matrix, const Surface& surface);
+    virtual void AddGeometry(const Geometry& geometry, const Mat4& matrix, const Surface& surface) = 0;
     virtual void AddQuad(const Quad& quad) = 0;
     /// A quad that faces the camera, turned by `angle` in its plane. Without a texture it is a soft dot.
     virtual void AddBillboard(const Texture* texture, Vec3 center, Vec2 size, float angle, Color color) = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/math/math.hpp"
@@ -21,6 +22,11 @@ struct Vertex {
     Vec2 uv;
 };
 
+inline std::array<std::int8_t, 3> PackNormal(Vec3 unit) {
+    const auto pack = [](float value) { return static_cast<std::int8_t>(static_cast<int>(value * 127 + 128.5f) - 128); };
+    return {pack(unit.x), pack(unit.y), pack(unit.z)};
+}
+
 /// A box along the axes. It starts empty.
 struct Extent {
     Vec3 min{std::numeric_limits<float>::max()};
@@ -37,6 +43,9 @@ struct Extent {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
     }
+
+    /// The box round this one after `matrix` has moved it.
+    Extent Transformed(const Mat4& matrix) const;
 };
 
 /// Triangles, clockwise seen from outside. The display keeps a copy until `revision` changes.
@@ -46,12 +55,9 @@ struct Geometry : Object {
     Extent extent;
     std::uint32_t revision = 0;
 
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-        extent = {};
-        ++revision;
-    }
+    void Clear();
+    /// Adds a moved copy of `source` and returns its vertices, to be coloured.
+    std::span<Vertex> Append(const Geometry& source, const Mat4& matrix);
 };
 
 }  // namespace engine
