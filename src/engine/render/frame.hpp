@@ -36,6 +36,8 @@ struct Lighting {
     Color sky{0.72f, 0.74f, 0.84f};     ///< reaches what faces up, in shadow too
     Color ground{0.62f, 0.56f, 0.62f};  ///< reaches what faces down
     float rim = 0.16f;
+    bool shadows = true;
+    Color background{0.62f, 0.84f, 0.96f};
 };
 
 /// The scene as the sun sees it.
@@ -53,7 +55,6 @@ struct View {
     Mat4 viewProjection{1};  ///< world to clip space, depth from -1 to 1
     Vec3 forward{0, 0, 1};
     const Texture* target = nullptr;  ///< none: the screen
-    Color background;
     Lighting lighting;
     Shadows shadows;
     std::vector<Batch> opaque;
@@ -65,13 +66,6 @@ struct Frame {
     float renderScale = 1;  ///< the share of that size at which the 3D scene is drawn
     /// Those with a target come first; the last is the main camera's, if there is one.
     std::vector<View> views;
-};
-
-/// The device that shows frames.
-class Display {
-public:
-    virtual ~Display() = default;
-    virtual void Draw(const Frame& frame) = 0;
 };
 
 }  // namespace engine

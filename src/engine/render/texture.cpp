@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/assets/class.hpp"
+
 namespace engine {
 namespace {
 
@@ -52,13 +54,30 @@ Texture::Texture(int width, int height) {
     Resize({width, height});
 }
 
-void Texture::Resize(Vec2Int size) {
+void Texture::SetSize(Vec2Int size) {
     if (!IsUsable(size))
         throw std::invalid_argument(fmt::format("a texture cannot be {} x {} texels", size.x, size.y));
     _size = size;
-    _texels.assign(static_cast<std::size_t>(size.x * size.y), {});
+    _texels.clear();
     _drawing.clear();
     Apply();
+}
+
+void Texture::Resize(Vec2Int size) {
+    SetSize(size);
+    _texels.resize(static_cast<std::size_t>(size.x * size.y));
+}
+
+void Texture::Read(const Data& data) {
+    data.Fail("expected a .png or .svg file, or an asset with class: RenderTexture");
+}
+
+void RenderTexture::Read(const Data& data) {
+    for (const Data& entry : data.entries())
+        if (entry.key() != "class" && entry.key() != "size") entry.Fail("a RenderTexture has only a size");
+    const auto size = data.Find("size");
+    if (!size) data.Fail("a RenderTexture needs a size");
+    SetSize(size->As<Vec2Int>());
 }
 
 void Texture::Load(const std::filesystem::path& file) {
@@ -102,10 +121,8 @@ void Texture::LoadSvg() {
         size = {Truncate(std::ceil(box[2])), Truncate(std::ceil(box[3]))};
     if (!IsUsable(size)) throw Unreadable(_file, "it states no usable size");
 
-    _size = size;
-    _texels.clear();
+    SetSize(size);
     _drawing = std::move(text);
-    Apply();
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.hpp"
 #include "engine/math/color.hpp"
 #include "engine/math/math.hpp"
-#include "engine/scene/object.hpp"
 
 namespace engine {
 
@@ -33,7 +33,7 @@ struct Texel {
 ///
 /// It is made in code or read from a PNG or an SVG file. An SVG has a size but no texels: it stays a drawing
 /// until the display first shows it, so that it costs nothing at start-up or without a window.
-class Texture : public Object {
+class Texture : public Asset {
 public:
     Texture() = default;
     /// All texels start transparent.
@@ -65,6 +65,11 @@ public:
     /// Empty for a texture made in code.
     const std::filesystem::path& file() const { return _file; }
 
+protected:
+    void Read(const Data& data) override;
+    void LoadFile(const std::filesystem::path& file) override { Load(file); }
+    void SetSize(Vec2Int size);
+
 private:
     std::size_t IndexOf(int x, int y) const;
     void RequireTexels() const;
@@ -76,6 +81,17 @@ private:
     std::string _drawing;
     std::filesystem::path _file;
     std::uint32_t _revision = 0;
+};
+
+/// What a camera draws into, to be shown as any other texture. Its texels exist only on the display.
+class RenderTexture : public Texture {
+public:
+    RenderTexture() = default;
+    RenderTexture(int width, int height) { SetSize({width, height}); }
+
+protected:
+    /// `{class: RenderTexture, size: [512, 512]}`
+    void Read(const Data& data) override;
 };
 
 }  // namespace engine

@@ -42,13 +42,13 @@ ViewBuilder::ViewBuilder() : _dot(32, 32) {
     }
 }
 
-void ViewBuilder::Build(View& view, const Quat& cameraRotation, bool withShadows,
+void ViewBuilder::Build(View& view, const Quat& cameraRotation,
                         std::span<const Drawable* const> drawables) {
     _cameraAxes = glm::mat3_cast(cameraRotation);
     _seen = Frustum(view.viewProjection);
     const bool areaMoved = _shadowArea.Cover(view.viewProjection, view.lighting.toSun);
     _sunlit.reset();
-    if (withShadows) _sunlit.emplace(_shadowArea.viewProjection());
+    if (view.lighting.shadows) _sunlit.emplace(_shadowArea.viewProjection());
 
     _moving.clear();
     _blended.clear();

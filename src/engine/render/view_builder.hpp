@@ -17,7 +17,7 @@ public:
     ViewBuilder();
 
     /// Fills the batches and shadows of `view`, whose camera and lighting are set already.
-    void Build(View& view, const Quat& cameraRotation, bool withShadows, std::span<const Drawable* const> drawables);
+    void Build(View& view, const Quat& cameraRotation, std::span<const Drawable* const> drawables);
 
     void AddGeometry(const Geometry& geometry, const Mat4& matrix, const Surface& surface) override;
     void AddQuad(const Quad& quad) override;
