@@ -6,12 +6,18 @@
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/tween/tween_starter.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
 #include "engine/video/video_player.hpp"
 
 namespace engine {
 
 void RegisterClasses(ClassRegistry& classes) {
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
+    classes.Add<Camera, Light, MeshRenderer, SpriteRenderer, TrailRenderer, RenderTexture>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
     classes.Add<TweenStarter, AnimationClip, AnimationGraph, Animator>();
 }

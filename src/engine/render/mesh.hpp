@@ -14,7 +14,7 @@ namespace engine {
 class Mesh;
 
 /// A primitive, a group of parts or another mesh, with its place and its copies. See docs/rendering.md.
-struct MeshPart : Shape {
+struct MeshPart : Primitive {
     static void Describe(Class<MeshPart>& type);
     void Read(const Data& data);
 

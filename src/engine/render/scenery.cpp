@@ -1,5 +1,7 @@
 #include "engine/render/scenery.hpp"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -21,7 +21,7 @@ Extent SeenBy(const Mat4& cameraViewProjection, const Quat& intoSunSpace) {
         return Vec3(point) / point.w;
     };
     Extent seen;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 start = unproject(corner, -1);
         const Vec3 sight = unproject(corner, 1) - start;
         const Ray ray{start, Normalized(sight)};

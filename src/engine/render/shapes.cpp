@@ -108,7 +108,7 @@ Curve WithNormals(std::vector<Vec2> points, bool closed) {
 }
 
 /// Keeps the error of a circle's outline under half a pixel at the game's usual distance.
-int SidesFor(const Shape& shape, float radius) {
+int SidesFor(const Primitive& shape, float radius) {
     return shape.sides > 0 ? shape.sides : std::clamp(2 * Truncate(std::sqrt(radius) * 13 + 0.5f), 6, 40);
 }
 
@@ -153,7 +153,7 @@ Curve Wall(float bottomRadius, float topRadius, float height, float round, int s
     return profile;
 }
 
-void BuildBox(Builder& builder, const Shape& shape) {
+void BuildBox(Builder& builder, const Primitive& shape) {
     const Vec3 half = shape.size / 2.0f;
     const float narrowest = std::min({half.x, half.y, half.z});
     // A default bevel too thin to see is not worth its triangles.
@@ -161,7 +161,7 @@ void BuildBox(Builder& builder, const Shape& shape) {
     const float corner = std::clamp(shape.corner, round, std::min(half.x, half.z));
     Curve path;
     float angle = 0;
-    for (const Vec2 sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
         AddArc(path, sign * (Vec2(half.x, half.z) - corner), 0, angle, angle + quarterTurn, QuarterSteps(corner));
         angle += quarterTurn;
     }
@@ -169,7 +169,7 @@ void BuildBox(Builder& builder, const Shape& shape) {
     Sweep(builder, Wall(corner, corner, shape.size.y, round, QuarterSteps(round)), path, Ends::Capped);
 }
 
-void BuildCylinder(Builder& builder, const Shape& shape, float taper) {
+void BuildCylinder(Builder& builder, const Primitive& shape, float taper) {
     const float radius = shape.size.x / 2;
     const float widest = radius * std::max(1.0f, taper);
     const float narrowest = std::min(widest, shape.size.y / 2);
@@ -180,14 +180,14 @@ void BuildCylinder(Builder& builder, const Shape& shape, float taper) {
 }
 
 /// A sphere is a capsule with no straight part.
-void BuildCapsule(Builder& builder, const Shape& shape, float height) {
+void BuildCapsule(Builder& builder, const Primitive& shape, float height) {
     const float radius = shape.size.x / 2;
     const int sides = SidesFor(shape, std::max(radius, shape.size.z / 2));
     builder.Stretch({1, shape.size.y / height, shape.size.z / shape.size.x});
     Sweep(builder, Wall(radius, radius, height, radius, std::max(2, (sides + 1) / 4)), Turn(sides), Ends::Open);
 }
 
-void BuildTorus(Builder& builder, const Shape& shape) {
+void BuildTorus(Builder& builder, const Primitive& shape) {
     const float tube = std::min(shape.size.y, shape.size.x / 2) / 2;
     const float radius = shape.size.x / 2;
     Curve profile;
@@ -199,7 +199,7 @@ void BuildTorus(Builder& builder, const Shape& shape) {
     Sweep(builder, profile, path, Ends::Open);
 }
 
-void BuildLathe(Builder& builder, const Shape& shape) {
+void BuildLathe(Builder& builder, const Primitive& shape) {
     const float radius = std::ranges::max(shape.points, {}, [](Vec2 point) { return point.x; }).x;
     builder.Stretch(shape.size);
     Sweep(builder, WithNormals(shape.points, false), Turn(SidesFor(shape, radius * shape.size.x)), Ends::Open);
@@ -229,7 +229,7 @@ void FillOutline(Builder& builder, std::vector<Vec2> outline) {
     }
 }
 
-void BuildPrism(Builder& builder, const Shape& shape) {
+void BuildPrism(Builder& builder, const Primitive& shape) {
     std::vector<Vec2> outline = shape.points;
     float area = 0;
     for (std::size_t i = 2; i < outline.size(); ++i) area += Cross(outline[0], outline[i - 1], outline[i]);
@@ -249,14 +249,14 @@ void BuildPrism(Builder& builder, const Shape& shape) {
 /// A square in the plane of `right` and `up`, closed by its first corner.
 std::vector<Point> Square(Vec3 center, Vec3 right, Vec3 up, Vec3 normal, float splay = 0) {
     std::vector<Point> ring;
-    for (const Vec2 sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
+    for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1)}) {
         const Vec3 offset = right * sign.x + up * sign.y;
         ring.push_back({center + offset, normal + glm::sign(offset) * splay});
     }
     return ring;
 }
 
-void BuildTile(Builder& builder, const Shape& shape) {
+void BuildTile(Builder& builder, const Primitive& shape) {
     const Vec3 half = shape.size / 2.0f;
     const float bevel = std::min({shape.round.value_or(0.12f), half.x, half.y});
     const auto face = Square({0, 0, -half.z}, {half.x - bevel, 0, 0}, {0, half.y - bevel, 0}, -Axis::forward);
@@ -266,7 +266,7 @@ void BuildTile(Builder& builder, const Shape& shape) {
 
 }  // namespace
 
-void BuildShape(const Shape& shape, Geometry& into) {
+void BuildShape(const Primitive& shape, Geometry& into) {
     Builder builder(into, shape.faceted);
     const Vec3 half = shape.size / 2.0f;
     switch (shape.kind) {

@@ -12,7 +12,7 @@ struct Geometry;
 enum class ShapeKind { Box, Sphere, Capsule, Cylinder, Cone, Torus, Lathe, Prism, Plane, Quad, Tile };
 
 /// A primitive, centred on the origin and filling `size`. Round ones stand along y.
-struct Shape {
+struct Primitive {
     ShapeKind kind = ShapeKind::Box;
     Vec3 size{1};
     std::optional<float> round;  ///< radius of the edges of a box or cylinder; bevel of a tile
@@ -26,6 +26,6 @@ struct Shape {
 };
 
 /// Appends the shape's positions, normals and triangles.
-void BuildShape(const Shape& shape, Geometry& into);
+void BuildShape(const Primitive& shape, Geometry& into);
 
 }  // namespace engine

@@ -84,12 +84,8 @@ float Sunlight() {
 #ifdef SHADOWED
     vec3 a = vec3(shadowSpread, 0.4 * shadowSpread, 0.0);
     vec3 b = vec3(-a.y, a.x, 0.0);
-#if TAPS == 1
-    return texture(shadowMap, shadowPoint);
-#else
     return 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                    texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
-#endif
 #else
     return 1.0;
 #endif
@@ -132,33 +128,5 @@ void main() {
 )";
 
 inline constexpr const char* depthFragment = "void main() {}";
-
-inline constexpr const char* screenVertex = R"(
-out vec2 point;
-
-void main() {
-    point = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-    gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-/// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it.
-inline constexpr const char* smoothingFragment = R"(
-uniform sampler2D scene;
-uniform vec2 texel;
-in vec2 point;
-out vec4 result;
-
-vec4 At(vec2 offset) { return textureLod(scene, point + offset * texel, 0.0); }
-float Brightness(vec2 offset) { return dot(At(offset), vec4(0.3, 0.55, 0.15, 0.5)); }
-
-void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, falling + rising);
-    along *= 1.0 / (max(abs(along.x), abs(along.y)) + 0.03);
-    result = 0.5 * (At(along * 0.6) + At(along * -0.6));
-}
-)";
 
 }  // namespace platform::shaders
