@@ -42,6 +42,8 @@ struct Lighting {
 
 /// The scene as the sun sees it.
 struct Shadows {
+    static constexpr int resolution = 1024;  ///< texels a side
+
     Mat4 viewProjection{1};
     float width = 0;  ///< of the area covered, in world units; 0 means no shadows
     /// Changes whenever `still` or `viewProjection` does, so that the display can keep what it drew of them.

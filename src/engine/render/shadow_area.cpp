@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/geometry.hpp"
+#include "engine/render/frame.hpp"
 
 namespace engine {
 namespace {
@@ -46,7 +46,7 @@ bool ShadowArea::Cover(const Mat4& cameraViewProjection, Vec3 toSun) {
 
     // Keeping the width, and moving by whole texels, leaves the shadows' edges exactly where they were.
     if (_width < needed * 1.1f || _width > needed * mostWaste) _width = needed * spare;
-    const float texel = _width / resolution;
+    const float texel = _width / Shadows::resolution;
     _center = glm::round(seen.center() / texel) * texel;
     _toSun = toSun;
     _viewProjection = glm::scale(Mat4(1), Vec3(2 / _width, 2 / _width, 1 / halfDepth)) *

@@ -8,9 +8,6 @@ namespace engine {
 /// the ground with room to spare, and stays put while it can: a move means drawing every shadow again.
 class ShadowArea {
 public:
-    /// Shadows are drawn at this many texels a side.
-    static constexpr int resolution = 1024;
-
     /// True when the area had to change.
     bool Cover(const Mat4& cameraViewProjection, Vec3 toSun);
 

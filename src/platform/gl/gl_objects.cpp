@@ -40,6 +40,29 @@ void SetSampling(GLint minification, GLint magnification) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSize, GLbitfield what) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, what, fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+void GlSurface::Bind(engine::Vec2Int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (std::exchange(_size, size) == size) return;
+
+    const bool smooth = _kind == Kind::SmoothWithDepth;
+    const auto attach = [&](GLuint storage, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smooth ? 4 : 0, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    };
+    attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    if (smooth) attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error(fmt::format("the graphics device cannot draw {} x {} pixels", size.x, size.y));
+}
+
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : _name(glCreateProgram()) {
     Attach(_name, GL_VERTEX_SHADER, defines, vertexSource);

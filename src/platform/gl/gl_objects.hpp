@@ -50,6 +50,28 @@ void SetAttribute(GLuint location, int components, GLenum type, std::size_t stri
 /// Sets the filters of the bound texture and clamps it at its edges.
 void SetSampling(GLint minification, GLint magnification);
 
+/// Copies all of one framebuffer over all of another, which it leaves bound.
+void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSize, GLbitfield what = GL_COLOR_BUFFER_BIT);
+
+/// A framebuffer with storage of its own.
+class GlSurface {
+public:
+    enum class Kind { ColorOnly, SmoothWithDepth };
+
+    explicit GlSurface(Kind kind = Kind::ColorOnly) : _kind(kind) {}
+
+    /// Binds it. Its content is lost when the size is a new one.
+    void Bind(engine::Vec2Int size);
+    operator GLuint() const { return _framebuffer; }
+
+private:
+    Kind _kind;
+    engine::Vec2Int _size;
+    GlFramebuffer _framebuffer;
+    GlRenderbuffer _color;
+    GlRenderbuffer _depth;
+};
+
 class GlProgram {
 public:
     /// The sources start after the version and precision lines, and `defines` goes before both.
