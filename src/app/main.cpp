@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/runtime/runtime.hpp"
+#include "engine/runtime/service.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/files.hpp"
 #include "game/classes.hpp"

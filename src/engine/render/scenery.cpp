@@ -7,7 +7,7 @@ namespace {
 
 constexpr float cellSize = 10;
 
-// In frames. A change to a block costs a rebuild and the shadows of all blocks, so solids join in groups,
+// In frames. A change to a block costs a rebuild and the shadows of all blocks, so figures join in groups,
 // and one that has moved off before, such as a worker at a stand, has to wait much longer.
 constexpr std::uint32_t joinInterval = 32;
 constexpr std::uint32_t wait = 30;
@@ -15,38 +15,38 @@ constexpr std::uint32_t restlessWait = 600;
 
 }  // namespace
 
-bool Scenery::Offer(Handle owner, std::size_t index, const Solid& solid) {
+bool Scenery::Offer(Handle owner, std::size_t index, const Figure& figure) {
     if (owner.slot >= _entries.size()) _entries.resize(owner.slot + 1);
     auto& entries = _entries[owner.slot];
     if (index >= entries.size()) entries.resize(index + 1);
     Entry& entry = entries[index];
 
-    const Texture* texture = solid.surface.texture;
-    const Stamp stamp{solid.geometry->handle(), HandleOf(texture), texture ? texture->revision() : 0};
+    const Texture* texture = figure.surface.texture;
+    const Stamp stamp{figure.geometry->handle(), HandleOf(texture), texture ? texture->revision() : 0};
     const bool unchanged = entry.offeredAt + 1 == _frame && entry.stamp == stamp &&
-                           entry.solid.matrix == solid.matrix && entry.solid.surface == solid.surface;
+                           entry.figure.matrix == figure.matrix && entry.figure.surface == figure.surface;
     entry.offeredAt = _frame;
     if (!unchanged) {
         if (std::exchange(entry.block, nullptr)) entry.restless = true;
-        entry.solid = solid;
+        entry.figure = figure;
         entry.stamp = stamp;
         // Nearly all of a first frame is scenery.
         entry.settlesAt = _frame == 0 ? 0 : _frame + (entry.restless ? restlessWait : wait);
     }
     if (!entry.block && _frame >= entry.settlesAt && _frame % joinInterval == 0) {
-        entry.block = &BlockFor(solid);
+        entry.block = &BlockFor(figure);
         entry.block->stale = true;
     }
     if (entry.block) ++entry.block->offered;
     return entry.block != nullptr;
 }
 
-Scenery::Block& Scenery::BlockFor(const Solid& solid) {
-    const Extent extent = solid.extent();
+Scenery::Block& Scenery::BlockFor(const Figure& figure) {
+    const Extent extent = figure.extent();
     const bool isFloor = extent.size().x * extent.size().z > cellSize * cellSize / 4;
     const Vec3 cell = isFloor ? Vec3() : glm::floor(extent.center() / cellSize + 0.5f);
-    const Texture* texture = solid.boundTexture();
-    const Surface& surface = solid.surface;
+    const Texture* texture = figure.boundTexture();
+    const Surface& surface = figure.surface;
     return _blocks[{isFloor,
                     {Truncate(cell.z), Truncate(cell.x)},
                     HandleOf(texture).slot,
@@ -76,18 +76,18 @@ void Scenery::GatherMembers() {
     for (auto& entries : _entries) {
         for (Entry& entry : entries) {
             if (entry.offeredAt != _frame) entry.block = nullptr;
-            if (entry.block && entry.block->stale) entry.block->members.push_back(&entry.solid);
+            if (entry.block && entry.block->stale) entry.block->members.push_back(&entry.figure);
         }
     }
 }
 
 void Scenery::Rebuild(Block& block) {
     // Highest and then nearest first: what is drawn behind something else is not shaded.
-    std::ranges::stable_sort(block.members, {}, [](const Solid* solid) {
-        return std::pair(-solid->matrix[3].y, solid->matrix[3].z);
+    std::ranges::stable_sort(block.members, {}, [](const Figure* figure) {
+        return std::pair(-figure->matrix[3].y, figure->matrix[3].z);
     });
     block.geometry.Clear();
-    for (const Solid* solid : block.members) solid->AppendTo(block.geometry);
+    for (const Figure* figure : block.members) figure->AppendTo(block.geometry);
     block.batch = {.geometry = &block.geometry,
                    .indexCount = static_cast<std::uint32_t>(block.geometry.indices.size()),
                    .texture = block.members.front()->boundTexture(),

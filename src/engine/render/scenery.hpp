@@ -3,16 +3,16 @@
 #include <map>
 #include <vector>
 
-#include "engine/render/solid.hpp"
+#include "engine/render/figure.hpp"
 
 namespace engine {
 
-/// Notices which solids stay as they are from frame to frame, and keeps those merged into a few blocks that
+/// Notices which figures stay as they are from frame to frame, and keeps those merged into a few blocks that
 /// the display uploads once. Nothing has to be marked as static, and anything may still move or vanish.
 class Scenery {
 public:
-    /// Offers the `index`th solid of `owner` for this frame. False means that the caller must draw it.
-    bool Offer(Handle owner, std::size_t index, const Solid& solid);
+    /// Offers the `index`th figure of `owner` for this frame. False means that the caller must draw it.
+    bool Offer(Handle owner, std::size_t index, const Figure& figure);
 
     /// Brings the blocks up to date and forgets what was not offered. True when their shadows have changed.
     bool EndFrame();
@@ -35,7 +35,7 @@ private:
     struct Block {
         Geometry geometry;
         Batch batch;
-        std::vector<const Solid*> members;  ///< only while it is rebuilt
+        std::vector<const Figure*> members;  ///< only while it is rebuilt
         std::size_t size = 0;
         std::size_t offered = 0;
         bool stale = false;
@@ -51,7 +51,7 @@ private:
     };
 
     struct Entry {
-        Solid solid;
+        Figure figure;
         Stamp stamp;
         Block* block = nullptr;
         std::uint32_t offeredAt = 0;
@@ -59,7 +59,7 @@ private:
         bool restless = false;  ///< it has left a block before
     };
 
-    Block& BlockFor(const Solid& solid);
+    Block& BlockFor(const Figure& figure);
     void GatherMembers();
     static void Rebuild(Block& block);
 

@@ -13,10 +13,10 @@ constexpr std::size_t leastInstances = 16;
 constexpr std::size_t leastInstanceVertices = 48;
 
 /// Whether a tint is all that an instance has to carry.
-bool CanBeInstanced(const Solid& solid) {
-    return solid.geometry->vertices.size() >= leastInstanceVertices &&
-           solid.surface == Surface{.albedo = solid.surface.albedo, .castsShadows = solid.surface.castsShadows} &&
-           glm::determinant(glm::mat3(solid.matrix)) > 0;
+bool CanBeInstanced(const Figure& figure) {
+    return figure.geometry->vertices.size() >= leastInstanceVertices &&
+           figure.surface == Surface{.albedo = figure.surface.albedo, .castsShadows = figure.surface.castsShadows} &&
+           glm::determinant(glm::mat3(figure.matrix)) > 0;
 }
 
 /// A scale of zero on one axis still leaves a flat shape to draw.
@@ -55,7 +55,7 @@ void ViewBuilder::Build(View& view, const Quat& cameraRotation,
     _stream.Clear();
     for (const Drawable* drawable : drawables) {
         _current = drawable;
-        _solidsOfCurrent = 0;
+        _figuresOfCurrent = 0;
         drawable->Draw(*this);
     }
     if (_scenery.EndFrame() || areaMoved) _shadowRevision = NextShadowRevision();
@@ -70,16 +70,16 @@ void ViewBuilder::Build(View& view, const Quat& cameraRotation,
 }
 
 void ViewBuilder::AddGeometry(const Geometry& geometry, const Mat4& matrix, const Surface& surface) {
-    const std::size_t index = _solidsOfCurrent++;
+    const std::size_t index = _figuresOfCurrent++;
     if (surface.albedo.a < leastAlpha || geometry.indices.empty() || IsCollapsed(matrix)) return;
 
-    const Solid solid{&geometry, matrix, surface};
+    const Figure figure{&geometry, matrix, surface};
     if (surface.albedo.a < 1 - leastAlpha) {
-        if (_seen.Touches(solid.extent())) _blended.push_back({0, DepthOfCurrent(), solid});
-    } else if (!_scenery.Offer(_current->handle(), index, solid)) {
-        const Extent extent = solid.extent();
+        if (_seen.Touches(figure.extent())) _blended.push_back({0, DepthOfCurrent(), figure});
+    } else if (!_scenery.Offer(_current->handle(), index, figure)) {
+        const Extent extent = figure.extent();
         if (_seen.Touches(extent) || (surface.castsShadows && _sunlit && _sunlit->Touches(extent)))
-            _moving.push_back(solid);
+            _moving.push_back(figure);
     }
 }
 
@@ -105,8 +105,8 @@ float ViewBuilder::DepthOfCurrent() const {
 }
 
 void ViewBuilder::BatchMoving(View& view) {
-    const auto copyKind = [](const Solid& solid) {
-        return std::pair(solid.geometry->handle().slot, solid.surface.castsShadows);
+    const auto copyKind = [](const Figure& figure) {
+        return std::pair(figure.geometry->handle().slot, figure.surface.castsShadows);
     };
     const auto single = std::ranges::stable_partition(_moving, CanBeInstanced);
     std::ranges::stable_sort(_moving.begin(), single.begin(), {}, copyKind);
@@ -123,19 +123,19 @@ void ViewBuilder::BatchMoving(View& view) {
         first = last;
     }
 
-    std::ranges::stable_sort(_merged, {}, [](const Solid& solid) {
-        return std::tuple(solid.surface.castsShadows, solid.surface.receivesShadows, HandleOf(solid.boundTexture()).slot);
+    std::ranges::stable_sort(_merged, {}, [](const Figure& figure) {
+        return std::tuple(figure.surface.castsShadows, figure.surface.receivesShadows, HandleOf(figure.boundTexture()).slot);
     });
-    for (const Solid& solid : _merged) {
+    for (const Figure& figure : _merged) {
         const std::size_t first = _stream.indices.size();
-        solid.AppendTo(_stream);
-        Extend(view.opaque, first, {.texture = solid.boundTexture(), .receivesShadows = solid.surface.receivesShadows});
-        if (_sunlit && solid.surface.castsShadows) Extend(view.shadows.moving, first, {});
+        figure.AppendTo(_stream);
+        Extend(view.opaque, first, {.texture = figure.boundTexture(), .receivesShadows = figure.surface.receivesShadows});
+        if (_sunlit && figure.surface.castsShadows) Extend(view.shadows.moving, first, {});
     }
 }
 
-void ViewBuilder::BatchInstances(View& view, std::span<const Solid> copies) {
-    for (const Solid& copy : copies) _instances.push_back({copy.matrix, Texel::From(copy.surface.albedo)});
+void ViewBuilder::BatchInstances(View& view, std::span<const Figure> copies) {
+    for (const Figure& copy : copies) _instances.push_back({copy.matrix, Texel::From(copy.surface.albedo)});
     const Batch batch{.geometry = copies[0].geometry,
                       .indexCount = static_cast<std::uint32_t>(copies[0].geometry->indices.size()),
                       .instances = std::span(_instances).last(copies.size())};
@@ -147,10 +147,10 @@ void ViewBuilder::BatchBlended(View& view) {
     std::ranges::stable_sort(_blended, {}, [](const Blended& item) { return std::pair(item.sortingOrder, -item.depth); });
     for (const Blended& item : _blended) {
         const std::size_t first = _stream.indices.size();
-        if (const Solid* solid = std::get_if<Solid>(&item.shape)) {
-            solid->AppendTo(_stream);
+        if (const Figure* figure = std::get_if<Figure>(&item.shape)) {
+            figure->AppendTo(_stream);
             Extend(view.blended, first,
-                   {.texture = solid->boundTexture(), .receivesShadows = solid->surface.receivesShadows});
+                   {.texture = figure->boundTexture(), .receivesShadows = figure->surface.receivesShadows});
         } else {
             const Quad& quad = std::get<Quad>(item.shape);
             AppendQuad(quad);

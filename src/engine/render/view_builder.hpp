@@ -28,12 +28,12 @@ private:
     struct Blended {
         int sortingOrder;
         float depth;
-        std::variant<Solid, Quad> shape;
+        std::variant<Figure, Quad> shape;
     };
 
     float DepthOfCurrent() const;
     void BatchMoving(View& view);
-    void BatchInstances(View& view, std::span<const Solid> copies);
+    void BatchInstances(View& view, std::span<const Figure> copies);
     void BatchBlended(View& view);
     void AppendQuad(const Quad& quad);
     /// Gives what was appended to `_stream` since `firstIndex` to the last batch if it is alike, else to a new one.
@@ -48,10 +48,10 @@ private:
     Frustum _seen;
     std::optional<Frustum> _sunlit;
     const Drawable* _current = nullptr;
-    std::size_t _solidsOfCurrent = 0;
+    std::size_t _figuresOfCurrent = 0;
 
-    std::vector<Solid> _moving;
-    std::vector<Solid> _merged;
+    std::vector<Figure> _moving;
+    std::vector<Figure> _merged;
     std::vector<Blended> _blended;
     std::vector<Instance> _instances;
     Geometry _stream;  ///< all that moves, in world space

@@ -6,7 +6,7 @@
 namespace engine {
 
 /// A geometry placed in the world.
-struct Solid {
+struct Figure {
     const Geometry* geometry = nullptr;
     Mat4 matrix{1};
     Surface surface;

@@ -1,4 +1,4 @@
-#include "engine/render/solid.hpp"
+#include "engine/render/figure.hpp"
 
 namespace engine {
 namespace {
@@ -22,11 +22,11 @@ Texel AddLight(Texel a, Texel b) {
 
 }  // namespace
 
-const Texture* Solid::boundTexture() const {
+const Texture* Figure::boundTexture() const {
     return IsRamp(surface.texture) ? nullptr : surface.texture;
 }
 
-void Solid::AppendTo(Geometry& target) const {
+void Figure::AppendTo(Geometry& target) const {
     const Texel albedo = Texel::From(surface.albedo);
     const Texel emission = Texel::From(surface.emission);
     const auto ramp = IsRamp(surface.texture) ? surface.texture->texels() : std::span<const Texel>();
