@@ -6,6 +6,7 @@
 #include "core/models/actualizer.hpp"
 #include "core/models/changeable.hpp"
 #include "core/models/coroutines.hpp"
+#include "core/models/trail_scale_width.hpp"
 #include "core/models/tween_killer.hpp"
 #include "core/modules/cross_scene_container.hpp"
 #include "core/modules/scene_modules_container.hpp"
@@ -18,7 +19,7 @@ namespace core {
 void RegisterClasses(engine::ClassRegistry& classes) {
     engine::RegisterClasses(classes);
     classes.Add<CrossSceneContainer, SceneModulesContainer, LocalModulesContainer, GroupModulesContainer>();
-    classes.Add<SaveManager, Actualizer, Changeable, Coroutines, TweenKiller, TimeFetcher>();
+    classes.Add<SaveManager, Actualizer, Changeable, Coroutines, TrailScaleWidth, TweenKiller, TimeFetcher>();
     classes.Add<CurveConfig, IdConfig, TransformProvider>();
 }
 

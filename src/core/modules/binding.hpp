@@ -8,7 +8,10 @@ namespace core {
 
 class ModuleTable;
 
-/// One member that its class has declared with `Class::Bind`, and the object that it belongs to.
+/// A member that its class has declared with `Class::Bind`.
+using BindFieldInfo = BoundMember;
+
+/// One such member, and the object that it belongs to.
 struct BindField {
     const std::type_info& FieldType() const { return *field.type; }
     void SetValue(const Ref<Object>& module) const {
@@ -16,7 +19,7 @@ struct BindField {
     }
 
     Ref<Object> component;
-    BoundMember field;
+    BindFieldInfo field;
 };
 
 namespace BindingUtility {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/material.hpp"
+
+namespace core::MaterialsExtensions {
+
+inline const engine::PropertyId albedoColor = "_AlbedoColor";
+
+inline void SetAlbedoColor(engine::MaterialPropertyBlock& block, engine::Color color) {
+    block.SetColor(albedoColor, color);
+}
+
+inline engine::Color GetAlbedoColor(const engine::MaterialPropertyBlock& block) {
+    return block.GetColor(albedoColor);
+}
+
+}  // namespace core::MaterialsExtensions

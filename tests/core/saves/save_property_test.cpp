@@ -1,0 +1,151 @@
+#include "core/saves/save_property.hpp"
+
+#include <cerrno>
+
+#include "core/core_test.hpp"
+#include "core/saves/mono_saver.hpp"
+#include "core/saves/save_data.hpp"
+
+namespace core {
+namespace {
+
+using testing::ElementsAre, testing::HasSubstr;
+
+const std::string file = "Saves/Test.save";
+
+class SaveProperties : public CoreTest {
+protected:
+    /// What the next run would read.
+    int Stored(const std::string& key) { return Serializer(dataFolder.path()).Load(key, file, -1); }
+    Serializer& serializer() { return Service<Serializer>(); }
+};
+
+TEST_F(SaveProperties, EverySetIsStoredAtOnceAndAnnounced) {
+    TheSaveProperty<int> coins("coins", file, 5), level("level", file, 0);
+    std::vector<int> announced;
+    coins.changed.On([&](int value) { announced.insert(announced.end(), {value, Stored("coins")}); });
+    EXPECT_EQ(coins.value(), 5);
+    EXPECT_EQ(Stored("coins"), -1);
+
+    coins.SetValue(5);
+    level.SetValue(2);
+    coins.SetValue(9);
+    EXPECT_THAT(announced, ElementsAre(5, 5, 9, 9));
+
+    KillAndRestart();
+    EXPECT_EQ(TheSaveProperty<int>("level", file, 0).value(), 2);
+}
+
+TEST_F(SaveProperties, PauseWritesWhatWasNeverReadAndResumeWritesNothing) {
+    dataFolder.Write(file, R"({"kept": 12})");
+    Spawn("components: {SaveManager: }");
+    TheSaveProperty<int> kept("kept", file, 0), fresh("fresh", file, 3), unlisted("unlisted", file, false, 4);
+    TheSaveProperty<int> inert("inert", "", 1);
+
+    runtime->Pause(false);
+    EXPECT_EQ(Stored("fresh"), -1);
+    runtime->Pause(true);
+    EXPECT_EQ(Stored("kept"), 12);
+    EXPECT_EQ(Stored("fresh"), 3);
+    EXPECT_EQ(Stored("unlisted"), -1);
+    EXPECT_THROW(inert.value(), std::logic_error);
+}
+
+TEST_F(SaveProperties, AFlushNeverWritesAnOlderValueEvenForAMoment) {
+    TheSaveProperty<int>("coins", file, 0).SetValue(1);
+    TheSaveProperty<int> first("coins", file, 0), second("coins", file, 0);
+    second.SetValue(2);
+    first.SetValue(3);
+
+    std::vector<int> onDisk;
+    serializer().probe = [&](WriteStep step, const auto&) {
+        if (step == WriteStep::Done) onDisk.push_back(Stored("coins"));
+        return 0;
+    };
+    second.Save();
+    SavesStorage::Store();
+    serializer().probe = nullptr;
+    EXPECT_THAT(onDisk, ElementsAre(3, 3));
+    EXPECT_EQ(second.value(), 3);
+    EXPECT_EQ(SavesStorage::Count(), 1);
+
+    serializer().SaveToFile("coins", file, 4);
+    SavesStorage::Store();
+    EXPECT_EQ(Stored("coins"), 4);
+}
+
+TEST_F(SaveProperties, AValueThatWaitsForItsStoreOutlivesItsOwnerAndAFreshRead) {
+    TheSaveProperty<int>("coins", file, 0).SetValue(1);
+    TheSaveProperty<int>("coins", file, 0).SetAutoStore(false).SetValue(7);
+    EXPECT_EQ(Stored("coins"), 1);
+    EXPECT_EQ(TheSaveProperty<int>("coins", file, 0).value(), 7);
+    SavesStorage::Store();
+    EXPECT_EQ(Stored("coins"), 7);
+}
+
+TEST_F(SaveProperties, AFailedStoreStopsNoRuleAndIsMadeUpFor) {
+    TheSaveProperty<int> coins("coins", file, 0);
+    int warnings = 0;
+    serializer().warn = [&](const std::string&) { ++warnings; };
+    serializer().probe = [](WriteStep, const auto&) { return ENOSPC; };
+    coins.SetValue(1);
+    coins.SetValue(2);
+    EXPECT_EQ(coins.changed.dispatchCount(), 2);
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Stored("coins"), -1);
+
+    serializer().probe = nullptr;
+    TheSaveProperty<int>("level", file, 0).SetValue(1);
+    EXPECT_EQ(Stored("coins"), 2);
+}
+
+struct Volumes {
+    void VisitFields(auto&& visit) {
+        visit("music", music);
+        visit("sounds", sounds);
+    }
+
+    float music = 1;
+    float sounds = 1;
+};
+
+TEST_F(SaveProperties, ARecordIsWrittenWhenMadeAndSavedAfterEdits) {
+    SaveData<Volumes> volumes("volumes", Volumes());
+    EXPECT_THAT(dataFolder.Read(Serializer::defaultFile), HasSubstr("music"));
+    volumes.savedValue().sounds = 0.25f;
+    volumes.Save();
+    EXPECT_EQ(volumes.changed.dispatchCount(), 2);
+
+    KillAndRestart();
+    const SaveData<Volumes> reread("volumes", Volumes());
+    EXPECT_EQ(reread.savedValue().music, 1);
+    EXPECT_EQ(reread.savedValue().sounds, 0.25f);
+}
+
+struct Score : MonoSaver<int> {
+    int defaultValue() const override { return 3; }
+    std::string GetId(const std::string& saveId) const override { return saveId + "_best"; }
+};
+
+TEST_F(SaveProperties, AMonoSaverUsesItsOwnFileUnlessSavingIsOff) {
+    Register<Score>();
+    const auto spawn = [this](std::string enabled) {
+        return Spawn("components: {Score: {_saveId: score, _enableSave: " + enabled + "}}")
+            .GetComponent<Score>();
+    };
+    spawn("true")->Save(8);
+    EXPECT_THAT(dataFolder.Read("score"), HasSubstr("score_best"));
+
+    const auto unsaved = spawn("false");
+    EXPECT_EQ(unsaved->GetSave(), 3);
+    unsaved->Save(9);
+    EXPECT_EQ(unsaved->GetSave(), 9);
+
+    const auto saved = spawn("true");
+    EXPECT_EQ(saved->savedValue(), 8);
+    saved->DeleteKey();
+    EXPECT_FALSE(saved->KeyExist());
+}
+
+}  // namespace
+}  // namespace core
