@@ -3,14 +3,15 @@
 #include "engine/animation/animator.hpp"
 #include "engine/assets/class.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/physics/rigid_body.hpp"
-#include "engine/tween/tween_starter.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
+#include "engine/tween/tween_starter.hpp"
 #include "engine/video/video_player.hpp"
 
 namespace engine {
@@ -19,7 +20,7 @@ void RegisterClasses(ClassRegistry& classes) {
     classes.Add<BoxCollider, SphereCollider, CapsuleCollider, CharacterController, RigidBody>();
     classes.Add<Camera, Light, MeshRenderer, SpriteRenderer, TrailRenderer, RenderTexture>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
-    classes.Add<TweenStarter, AnimationClip, AnimationGraph, Animator>();
+    classes.Add<TweenStarter, AnimationClip, AnimationGraph, Animator, ParticleSystem>();
 }
 
 }  // namespace engine
