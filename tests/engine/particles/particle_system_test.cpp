@@ -15,7 +15,7 @@ struct Drawn {
 };
 
 struct Recorder final : DrawList {
-    void AddMesh(const Mesh&, const Mat4& matrix, const Surface& surface) override {
+    void AddGeometry(const Geometry&, const Mat4& matrix, const Surface& surface) override {
         drawn.push_back({matrix[3],
                          {glm::length(matrix[0]), glm::length(matrix[1]), glm::length(matrix[2])},
                          surface.albedo});
