@@ -12,6 +12,16 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "engine/tween/tween_starter.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/joystick.hpp"
+#include "engine/ui/layout.hpp"
+#include "engine/ui/mask.hpp"
+#include "engine/ui/scroll_view.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 #include "engine/video/video_player.hpp"
 
 namespace engine {
@@ -21,6 +31,8 @@ void RegisterClasses(ClassRegistry& classes) {
     classes.Add<Camera, Light, MeshRenderer, SpriteRenderer, TrailRenderer, RenderTexture>();
     classes.Add<AudioClip, AudioGroup, AudioMixer, AudioSource, VideoClip, VideoPlayer>();
     classes.Add<TweenStarter, AnimationClip, AnimationGraph, Animator, ParticleSystem>();
+    classes.Add<RectTransform, Canvas, CanvasGroup, Mask, HorizontalLayout, VerticalLayout>();
+    classes.Add<Image, ShapeImage, CutOut, Text, Button, Slider, ScrollView, Joystick>();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/class.hpp"
 #include "engine/audio/voices.hpp"
+#include "engine/input/input_state.hpp"
 #include "engine/math/random.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/routines/routines.hpp"
@@ -15,6 +16,8 @@
 #include "engine/storage/serializer.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/canvas_system.hpp"
+#include "engine/ui/pointer_events.hpp"
 
 namespace engine {
 namespace {
@@ -63,7 +66,9 @@ void Runtime::Step(float seconds, const Action& draw) {
     Service<AnalyticsSdk>().Step();
     Service<Haptics>().Step();
 
-    // input and pointer events
+    Service<InputState>().Step(Time::unscaledDeltaTime());
+    Service<PointerEvents>().Dispatch();
+    Service<InputState>().RaiseGestures();
 
     physicsWorld().CatchUp();
 
@@ -78,7 +83,7 @@ void Runtime::Step(float seconds, const Action& draw) {
 
     // particles, trails
 
-    // UI layout
+    canvasSystem().LayOut();
 
     Service<Voices>().Step();
     draw();

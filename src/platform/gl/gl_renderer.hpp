@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gl/canvas_pass.hpp"
 #include "platform/gl/scene_pass.hpp"
 
 namespace platform {
@@ -16,6 +17,7 @@ public:
 private:
     TextureCache _textures;
     ScenePass _scenePass{_textures};
+    CanvasPass _canvasPass;
     int _drawCalls = 0;
 };
 

@@ -1,0 +1,20 @@
+#include "engine/ui/control.hpp"
+
+#include "engine/assets/class.hpp"
+#include "engine/ui/canvas_group.hpp"
+
+namespace engine {
+
+void Control::Describe(Class<Control>& type) {
+    type.Field("interactable", &Control::interactable);
+}
+
+bool Control::AcceptsInput() const {
+    const auto forbids = [](const Ref<CanvasGroup>& group) {
+        return group->enabled() && !group->interactable;
+    };
+    return interactable && isActiveAndEnabled() &&
+           std::ranges::none_of(GetComponentsInParent<CanvasGroup>(), forbids);
+}
+
+}  // namespace engine
