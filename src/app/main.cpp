@@ -9,7 +9,10 @@
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/files.hpp"
 #include "game/classes.hpp"
+#include "platform/analytics_log.hpp"
 #include "platform/command_line.hpp"
+#include "platform/curl_client.hpp"
+#include "platform/sound_card.hpp"
 #include "platform/window.hpp"
 
 namespace {
@@ -27,7 +30,8 @@ constexpr const char* usage = R"(Usage: daubery [options]
 
 fs::path DataFolder(const platform::CommandLine& line) {
     if (line.Has("--data-dir")) return line.Text("--data-dir", "");
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "daubery";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
+        return fs::path(data) / "daubery";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/daubery";
     throw platform::UsageError("there is no home folder to save in, so --data-dir is needed");
 }
@@ -41,6 +45,10 @@ void Play(const platform::CommandLine& line) {
                                    .version = DAUBERY_VERSION};
     const engine::FolderLock lock(options.dataFolder);
     platform::Window window(size);
+    const auto soundCard = platform::SoundCard::Open();
+    platform::CurlClient web;
+    platform::AnalyticsLog analytics(options.dataFolder);
+    options.devices = {.audio = soundCard.get(), .web = &web, .analytics = &analytics};
 
     engine::Runtime runtime(options);
     window.ReportSize();
@@ -53,8 +61,10 @@ void Play(const platform::CommandLine& line) {
 
 int main(int argc, char** argv) {
     return platform::RunProgram("daubery", argc, argv, [](std::span<const std::string> arguments) {
-        const platform::CommandLine line(arguments, {"--help", "--version"}, {"--size", "--data-dir", "--assets"});
-        if (!line.operands().empty()) throw platform::UsageError("there is no option " + line.operands().front());
+        const platform::CommandLine line(arguments, {"--help", "--version"},
+                                         {"--size", "--data-dir", "--assets"});
+        if (!line.operands().empty())
+            throw platform::UsageError("there is no option " + line.operands().front());
         if (line.Has("--help")) return fmt::print("{}", usage);
         if (line.Has("--version")) return fmt::print("Daubery {}\n", DAUBERY_VERSION);
         Play(line);

@@ -61,7 +61,7 @@ void SoftenPeaks(void*, Uint8* bytes, int size) {
 std::unique_ptr<SoundCard> SoundCard::Open() {
     if (!OpenDevice()) {
         fmt::print(stderr, "daubery: no audio device, so the game is silent ({})\n", SDL_GetError());
-        // Shutting SDL's audio down takes a tenth of a second, so that is left to `SDL_Quit`.
+        // Shutting SDL's audio down takes a tenth of a second, so it is left running.
         return nullptr;
     }
     Mix_AllocateChannels(voiceCount);

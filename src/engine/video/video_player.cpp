@@ -1,6 +1,7 @@
 #include "engine/video/video_player.hpp"
 
 #include "engine/assets/class.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/runtime/application.hpp"
 #include "engine/time/time.hpp"
 #include "engine/video/video_decoder.hpp"
@@ -9,6 +10,7 @@ namespace engine {
 
 void VideoPlayer::Describe(Class<VideoPlayer>& type) {
     type.Field("clip", &VideoPlayer::_clip);
+    type.Field("target", &VideoPlayer::_target);
 }
 
 VideoPlayer::VideoPlayer() = default;
@@ -25,6 +27,7 @@ void VideoPlayer::Prepare() {
     if (!_clip || _decoder) return;
     _decoder = std::make_unique<VideoDecoder>(*_clip);
     _texture.Resize(_clip->size());
+    if (_target) _target->sprite = _texture;
 }
 
 void VideoPlayer::Play() {

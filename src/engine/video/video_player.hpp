@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class SpriteRenderer;
 class VideoDecoder;
 
 /// Plays a clip into its texture, in game time and while enabled. Only frames that get drawn are decoded.
@@ -36,7 +37,7 @@ public:
     int frame() const;
     void SetFrame(int frame);
 
-    /// What a sprite or an image is given to show the video. It has the clip's size once prepared.
+    /// Once prepared, it has the clip's size and is the sprite of the `target`, if there is one.
     Texture& texture() { return _texture; }
 
     /// The clip has ended. The player has stopped on the last frame.
@@ -49,6 +50,7 @@ private:
     bool hasEnded() const { return _clip && _position >= _clip->frameCount(); }
 
     Ref<VideoClip> _clip;
+    Ref<SpriteRenderer> _target;
     std::unique_ptr<VideoDecoder> _decoder;
     Texture _texture;
     double _position = 0;  ///< in frames

@@ -1,6 +1,7 @@
 #include "engine/video/video_player.hpp"
 
 #include "engine/assets/assets.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "support/media_test.hpp"
 
 namespace engine {
@@ -19,13 +20,15 @@ protected:
         runtime->Step(0, [] {});
     }
 
-    VideoPlayer& player = *Spawn("components: {VideoPlayer: {clip: ramp.ogv}}").GetComponent<VideoPlayer>();
+    VideoPlayer& player = *Spawn("components: {SpriteRenderer: {}, VideoPlayer: {clip: ramp.ogv, target: .}}")
+                               .GetComponent<VideoPlayer>();
 };
 
 TEST_F(VideoPlayerTest, ShowsAnyFrameUprightAndInItsColours) {
     EXPECT_FALSE(player.isPrepared());
     player.Prepare();
     ASSERT_EQ(player.texture().size(), Vec2Int(36, 20));
+    EXPECT_EQ(player.GetComponent<SpriteRenderer>()->sprite.get(), &player.texture());
 
     for (const int frame : {0, 1, 3, 7, 2, 9, 6}) {
         player.SetFrame(frame);
