@@ -58,7 +58,9 @@ public:
         for (int corner = 0; corner < 8 && !box.isEmpty(); ++corner)
             points.push_back(box.min + box.size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
     }
-    void AddQuad(const Quad& quad) override { points.insert(points.end(), quad.corners.begin(), quad.corners.end()); }
+    void AddQuad(const Quad& quad) override {
+        points.insert(points.end(), quad.corners.begin(), quad.corners.end());
+    }
     void AddBillboard(const Texture*, Vec3 center, Vec2, float, Color) override { points.push_back(center); }
     Vec3 cameraForward() const override { return Axis::forward; }
 
@@ -97,7 +99,8 @@ void ShowMeshes(const std::string& path) {
     Vec3 cell;
     for (const auto& mesh : meshes) cell = glm::max(cell, mesh->extent().size());
     const Vec3 step(cell.x * 1.2f, 0, -(cell.z * 1.2f + cell.y * 0.6f));
-    const auto columns = Truncate(std::ceil(std::sqrt(static_cast<float>(meshes.size()) * screen().size.x / screen().size.y)));
+    const auto columns =
+        Truncate(std::ceil(std::sqrt(static_cast<float>(meshes.size()) * screen().size.x / screen().size.y)));
     for (int index = 0; const auto& mesh : meshes) {
         auto& renderer = Add<MeshRenderer>();
         renderer.mesh = mesh;
@@ -116,7 +119,8 @@ void ShowTemplate(const std::string& path, const CommandLine& line) {
     }
     std::erase_if(drawables, [](const auto& drawable) { return !drawable->enabled(); });
     Add<Portrait>().drawables = drawables;
-    if (const auto light = root.GetComponentInChildren<Light>()) static_cast<Lighting&>(Add<Light>()) = *light;
+    if (const auto light = root.GetComponentInChildren<Light>())
+        static_cast<Lighting&>(Add<Light>()) = *light;
 }
 
 void AddCamera(const CommandLine& line, const std::vector<Vec3>& corners) {
@@ -127,7 +131,8 @@ void AddCamera(const CommandLine& line, const std::vector<Vec3>& corners) {
     const Vec3 target(at[0], at[1], at[2]);
 
     Vec2 frame(0.1f);
-    for (const Vec3& corner : corners) frame = glm::max(frame, glm::abs(Vec2(glm::inverse(rotation) * (corner - target))) * 2.3f);
+    for (const Vec3& corner : corners)
+        frame = glm::max(frame, glm::abs(Vec2(glm::inverse(rotation) * (corner - target))) * 2.3f);
     if (line.Has("--width")) frame = Vec2(std::max(line.Numbers("--width", {10})[0], 0.1f), 0);
 
     auto& camera = Add<Camera>();
@@ -162,16 +167,18 @@ void Look(const CommandLine& line) {
     const bool isScene = what.starts_with("scenes/") || assets().Exists("scenes/" + what);
     if (isScene)
         Service<SceneLoader>().Load(what.substr(what.find('/') + 1));
-    else if (what.starts_with("meshes/") || what.find('#') != what.npos)
+    else if (what.starts_with("meshes/") || what.starts_with("models/") || what.find('#') != what.npos)
         ShowMeshes(what);
     else
         ShowTemplate(what, line);
 
     constexpr float frame = 1.0f / 60;
-    for (int frames = Truncate(line.Numbers("--seconds", {0})[0] / frame); frames > 0; --frames) runtime.Step(frame);
+    for (int frames = Truncate(line.Numbers("--seconds", {0})[0] / frame); frames > 0; --frames)
+        runtime.Step(frame);
 
     const std::vector<Vec3> corners = CornersOfEverything();
-    if (!Camera::main() || line.Has("--angle") || line.Has("--at") || line.Has("--width")) AddCamera(line, corners);
+    if (!Camera::main() || line.Has("--angle") || line.Has("--at") || line.Has("--width"))
+        AddCamera(line, corners);
     Mesh floor(FloorPart());
     if (!isScene) {
         auto& renderer = Add<MeshRenderer>();
@@ -185,7 +192,8 @@ void Look(const CommandLine& line) {
     std::size_t triangles = 0;
     for (const View& view : graphics().BuildFrame().views)
         for (const auto* batches : {&view.opaque, &view.blended})
-            for (const Batch& batch : *batches) triangles += batch.indexCount / 3 * std::max<std::size_t>(batch.instances.size(), 1);
+            for (const Batch& batch : *batches)
+                triangles += batch.indexCount / 3 * std::max<std::size_t>(batch.instances.size(), 1);
     fmt::print("{}: {} triangles, {} draw calls\n", line.operands()[1], triangles, offscreen.drawCalls());
     if (!TakeReports().empty()) throw std::runtime_error("the picture is made, but errors were reported");
 }
@@ -194,10 +202,12 @@ void Look(const CommandLine& line) {
 
 int main(int argc, char** argv) {
     return platform::RunProgram("look", argc, argv, [](std::span<const std::string> arguments) {
-        const CommandLine line(arguments, {"--help", "--all"},
-                               {"--size", "--seconds", "--angle", "--at", "--width", "--assets", "--data-dir"});
+        const CommandLine line(
+            arguments, {"--help", "--all"},
+            {"--size", "--seconds", "--angle", "--at", "--width", "--assets", "--data-dir"});
         if (line.Has("--help")) return fmt::print("{}", usage);
-        if (line.operands().size() != 2) throw platform::UsageError("say what to look at, and where the picture goes");
+        if (line.operands().size() != 2)
+            throw platform::UsageError("say what to look at, and where the picture goes");
         Look(line);
     });
 }
