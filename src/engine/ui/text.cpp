@@ -59,7 +59,9 @@ void Text::FitWidth() {
     const TextFormat natural{.size = size, .shrinkToFit = false, .letterSpacing = letterSpacing};
     const float width = LayOutText(Service<Font>(), _text, natural, {}).extent.x;
     RectTransform& rect = rectTransform();
-    rect.SetSizeDelta(rect.sizeDelta() + Vec2(width - rect.size().x, 0));
+    const float anchor = Lerp(rect.anchorMin().x, rect.anchorMax().x, rect.pivot().x);
+    rect.SetAnchors({anchor, rect.anchorMin().y}, {anchor, rect.anchorMax().y});
+    rect.SetSizeDelta({width, rect.sizeDelta().y});
 }
 
 }  // namespace engine

@@ -106,11 +106,11 @@ TEST_F(LayoutTest, AnIconAndItsLabelStayCentredAsTheTextGrows) {
           - {name: Label, components: {Text: {text: "5", fitWidth: true}}})");
     const auto left = [&] { return Get<RectTransform>("Ui/Price/Icon").screenRect().min().x; };
     const auto right = [&] { return Get<RectTransform>("Ui/Price/Label").screenRect().max().x; };
-    const float before = left();
+    EXPECT_NEAR(left(), 491, 3);
 
     Get<Text>("Ui/Price/Label").SetText("123.4K");
     Step();
-    EXPECT_LT(left(), before - 40);
+    EXPECT_LT(left(), 450);
     EXPECT_NEAR(left() + right(), 1080, 0.1f);
 }
 
