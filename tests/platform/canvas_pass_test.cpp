@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/runtime/application.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "platform/offscreen.hpp"
 #include "support/engine_test.hpp"
 
@@ -72,6 +73,15 @@ TEST_F(CanvasPassTest, TextHasItsOutlineAndAMaskCutsIt) {
             {{-22, 0}, "ff0000"},
             {{40, 0}, "000000"},
             {{0, 30}, "000000"}});
+}
+
+TEST_F(CanvasPassTest, AHudAShopAndWorldBubblesTakeFewCalls) {
+    options.assetsFolder = support::SourceFolder() / "tests/data/canvas";
+    Restart();
+    Service<SceneLoader>().Load("Canvas");
+    Step();
+    offscreen.Capture();
+    EXPECT_THAT(offscreen.drawCalls(), testing::AllOf(testing::Ge(12), testing::Le(25)));
 }
 
 }  // namespace
