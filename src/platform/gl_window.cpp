@@ -6,6 +6,17 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Were the graphics driver unloaded, all that its globals hold would be counted as leaks.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
+#endif
+
 namespace platform {
 namespace {
 
@@ -23,7 +34,8 @@ const char* VisibleDrivers() {
 
 Vec2Int Fitted(Vec2Int size) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || (size.x <= usable.w && size.y <= usable.h)) return size;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || (size.x <= usable.w && size.y <= usable.h))
+        return size;
     constexpr float roomForTitle = 0.92f;
     const Vec2 shares = Vec2(usable.w, usable.h) / Vec2(size);
     return glm::max(Vec2Int(Vec2(size) * std::min(shares.x, shares.y) * roomForTitle), 1);
@@ -58,7 +70,8 @@ GlWindow::GlWindow(Kind kind, Vec2Int size)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     size = Fitted(size);
