@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/prelude.hpp"
+#include "kit/animations/animator_linker.hpp"
 
 namespace engine {
 class Animator;
 }
 
 namespace kit {
-
-class AnimatorLinker;
 
 /// Sets one named parameter of an animator: its own linker's, another linker's, or one that is given.
 class AnimationApplier : public Component {

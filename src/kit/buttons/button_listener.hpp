@@ -2,6 +2,10 @@
 
 #include "kit/prelude.hpp"
 
+namespace core {
+class IButton;
+}
+
 namespace kit {
 
 /// Reacts, while enabled, to the first `IButton` on its object or below it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/button.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {
@@ -10,10 +11,8 @@ class RectTransform;
 namespace kit {
 
 /// The `IButton` of the canvas `Button` on its object.
-class UiButton : public Component, public IButton {
+class UiButton : public IButton {
 public:
-    SceneObject& sceneObject() const override { return Component::sceneObject(); }
-    Transform& transform() const override { return Component::transform(); }
     bool interactable() const override;
     void SetInteractable(bool interactable) override;
 
@@ -30,12 +29,10 @@ private:
 };
 
 /// Stands in for a `UiButton` on another object.
-class UiButtonLinker : public Component, public IButton {
+class UiButtonLinker : public IButton {
 public:
     static void Describe(Class<UiButtonLinker>& type);
 
-    SceneObject& sceneObject() const override { return Component::sceneObject(); }
-    Transform& transform() const override { return Component::transform(); }
     bool interactable() const override { return _button->interactable(); }
     void SetInteractable(bool interactable) override { _button->SetInteractable(interactable); }
 

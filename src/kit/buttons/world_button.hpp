@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/models/button.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {
@@ -10,12 +11,10 @@ namespace kit {
 
 /// Makes the collider on its object clickable: by a finger's release or the mouse's press, unless UI is in
 /// the way.
-class WorldButton : public Component, public IButton {
+class WorldButton : public IButton {
 public:
     static void Describe(Class<WorldButton>& type);
 
-    SceneObject& sceneObject() const override { return Component::sceneObject(); }
-    Transform& transform() const override { return Component::transform(); }
     bool interactable() const override { return _interactable; }
     void SetInteractable(bool interactable) override { _interactable = interactable; }
 

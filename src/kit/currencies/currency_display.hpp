@@ -15,6 +15,7 @@ namespace kit {
 
 class CurrencyPresenter;
 class HardCurrencyPresenter;
+class Pulser;
 class SoftCurrencyPresenter;
 
 /// A label that follows a currency, and pulses at each change. Needs a `Pulser` on its object.

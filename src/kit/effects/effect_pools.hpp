@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pool/pool.hpp"
 #include "kit/effects/particle_effect.hpp"
 #include "kit/effects/sound_effect.hpp"
 
@@ -11,16 +12,19 @@ public:
     static void Describe(Class<ParticlePool>& type);
 
     void Play(Vec3 position);
+    /// The one that is copied.
+    Ref<ParticleEffect> particle();
 
 protected:
     virtual void OnPlay() {}
 
-    ParticleEffect& GetTemplate() override;
+    Ref<ParticleEffect> GetTemplate() override { return particle(); }
     int GetStartSize() const override { return _startSize; }
 
 private:
     int _startSize = 0;
     Vec3 _playDelta;
+    Ref<ParticleEffect> _particle;
 };
 
 /// Plays copies of the `SoundEffect` below it, as many at once as are asked for.
@@ -29,13 +33,16 @@ public:
     static void Describe(Class<SoundPool>& type);
 
     void Play();
+    /// The one that is copied.
+    Ref<SoundEffect> sound();
 
 protected:
-    SoundEffect& GetTemplate() override;
+    Ref<SoundEffect> GetTemplate() override { return sound(); }
     int GetStartSize() const override { return _startSize; }
 
 private:
     int _startSize = 0;
+    Ref<SoundEffect> _sound;
 };
 
 // Each of the game's pools is a class of its own, so that it can be bound by type.

@@ -4,13 +4,16 @@
 
 #include "core/models/completable.hpp"
 #include "core/models/time_progress.hpp"
-#include "engine/tween/tween.hpp"
 #include "kit/effects/effect.hpp"
 
 namespace kit {
 
 /// One running tween that can be waited for, followed and stopped. The tween keeps its effect alive.
-class TweenEffect : public Object, public IStopEffect, public ICompletable, public ITimeProgressChanger {
+class TweenEffect : public Object,
+                    public IStopEffect,
+                    public ICompletable,
+                    public ITimeProgressChanger,
+                    public std::enable_shared_from_this<TweenEffect> {
 public:
     /// Takes over the callbacks of `tween`, which dies with `target`.
     static std::shared_ptr<TweenEffect> Start(Tween tween, const Ref<Transform>& target = {});
@@ -33,6 +36,7 @@ public:
 private:
     TweenEffect() = default;
 
+    void OnUpdate();
     void OnComplete();
     void Complete();
 

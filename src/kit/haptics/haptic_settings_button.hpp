@@ -5,6 +5,10 @@
 #include "core/saves/save_property.hpp"
 #include "kit/prelude.hpp"
 
+namespace core {
+class IButton;
+}
+
 namespace kit {
 
 class IHapticService;

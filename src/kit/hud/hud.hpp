@@ -11,6 +11,8 @@ class CanvasGroup;
 
 namespace kit {
 
+class HudItem;
+
 /// Fades its items out while any sender asks it to.
 class Hud : public Component, public ISceneModule {
 public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/pool/pool_item.hpp"
 #include "kit/hud/label_panel.hpp"
 
 namespace engine {
@@ -10,6 +11,8 @@ class Texture;
 }  // namespace engine
 
 namespace kit {
+
+class CanvasWorldPositionLinker;
 
 /// The pooled icon and text of a floating message.
 class IconLabelDataPanel : public SingleLabelPanel,

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/pool/pool.hpp"
 #include "kit/hud/icon_label_data_panel.hpp"
+#include "kit/hud/message_view_model.hpp"
 
 namespace kit {
-
-class MessageViewModel;
 
 /// Hands out floating messages: `GetMessageView(position)->SetMessage("+5").SetIcon(coin)`.
 class MessagePresenter : public Component {

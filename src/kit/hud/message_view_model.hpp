@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/tween/tween.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {

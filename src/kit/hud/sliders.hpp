@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/models/slider.hpp"
-#include "engine/tween/tween.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/models/blocker.hpp"
-#include "engine/tween/tween.hpp"
+#include "core/modules/module_container.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {
@@ -36,6 +36,7 @@ public:
     void ShowInternal();
     void ForceHide();
 
+    Ref<IModuleContainer<ISceneModule>> modules;
     Ref<PopupStorage> popupStorage;
     /// Animates in unscaled time.
     bool isIndependentTweensUpdate = false;
@@ -62,6 +63,7 @@ protected:
 private:
     Tween RestartAnimation();
     void SetLook(bool shown);
+    void ResetScale();
     void CompleteShow();
     void CompleteHide();
     void OnBlock();

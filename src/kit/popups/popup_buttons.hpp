@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/tween/tween.hpp"
 #include "kit/buttons/button_listener.hpp"
 
 namespace engine {

@@ -4,11 +4,9 @@
 #include <vector>
 
 #include "core/models/blocker.hpp"
-#include "kit/prelude.hpp"
+#include "kit/popups/base_popup.hpp"
 
 namespace kit {
-
-class BasePopup;
 
 /// The scene's popups: those on the screen, and those that stand in the world.
 class PopupStorage : public Object, public ISceneModule {

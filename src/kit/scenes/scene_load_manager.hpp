@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/routines/routine.hpp"
 #include "kit/prelude.hpp"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.hpp"
 #include "kit/hud/panel.hpp"
 
 namespace engine {
@@ -53,8 +52,8 @@ private:
 
     void Prepare();
     void ShowAt(Vec2 point, MaskData data);
-    /// Starts all of a show but the moves of the circle and the label.
-    Tween StartShow(MaskData data);
+    /// `move` takes the circle to its target.
+    void Show(MaskData data, Tween move);
     Tween RestartAnimation();
     void SetPartsActive(bool active);
     Vec2 LabelPosition(Vec2 center, float diameter) const;

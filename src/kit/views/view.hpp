@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/tween/tween.hpp"
 #include "kit/prelude.hpp"
 
 namespace kit {

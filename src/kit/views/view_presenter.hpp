@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/models/blocker.hpp"
-#include "engine/tween/tween.hpp"
 #include "kit/prelude.hpp"
 
 namespace kit {

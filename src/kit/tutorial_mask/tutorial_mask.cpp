@@ -1,0 +1,131 @@
+#include "kit/tutorial_mask/tutorial_mask.hpp"
+
+#include <utility>
+
+#include "core/extensions/tween_shortcuts.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_tweens.hpp"
+#include "kit/hud/label_panel.hpp"
+
+namespace kit {
+
+void MaskData::Describe(Class<MaskData>& type) {
+    type.Field("delta", &MaskData::delta);
+    type.Field("diameter", &MaskData::diameter).Range(0);
+}
+
+void TutorialMask::Describe(Class<TutorialMask>& type) {
+    type.Field("_mask", &TutorialMask::_mask).Required();
+    type.Field("_overlay", &TutorialMask::_overlay).Required();
+    type.Field("_hand", &TutorialMask::_hand).Required();
+    type.Field("_label", &TutorialMask::_label).Required();
+    type.Field("_labelDelta", &TutorialMask::_labelDelta);
+    type.Field("_defaultDiameter", &TutorialMask::_defaultDiameter).Range(0);
+    type.Field("_sizeDeltaDuration", &TutorialMask::_sizeDeltaDuration).Range(0);
+    type.Field("_moveDuration", &TutorialMask::_moveDuration).Range(0);
+    type.Field("_fadeDuration", &TutorialMask::_fadeDuration).Range(0);
+    type.Field("_hideDuration", &TutorialMask::_hideDuration).Range(0);
+    type.Action<void (TutorialMask::*)()>("Show", &TutorialMask::Show);
+    type.Action("Hide", &TutorialMask::Hide);
+}
+
+void TutorialMask::Show() {
+    ShowAt({0, -350}, {.diameter = 350});
+}
+
+void TutorialMask::ShowWorld(Vec3 worldPosition, MaskData data) {
+    ShowAt(GetPosition(worldPosition), data);
+}
+
+void TutorialMask::ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta) {
+    ShowWorld(worldPosition, {delta, diameter});
+}
+
+void TutorialMask::ShowCanvas(const RectTransform& target, float radius) {
+    ShowCanvas(target.transform().position(), {.diameter = radius});
+}
+
+void TutorialMask::ShowCanvas(Vec3 position, MaskData data) {
+    Show(data, tween::Move(_mask->transform(), position, _moveDuration));
+}
+
+void TutorialMask::ShowAt(Vec2 point, MaskData data) {
+    const Vec2 center = point + data.delta;
+    Show(data, tween::Sequence()
+                   .Join(tween::AnchoredMove(_mask->rectTransform(), center, _moveDuration))
+                   .Join(tween::AnchoredMove(_label->rectTransform(), LabelPosition(center, data.diameter),
+                                             _moveDuration)));
+}
+
+void TutorialMask::Show(MaskData data, Tween move) {
+    const Tween animation = RestartAnimation();
+    SetPartsActive(true);
+    animation.Join(TweenShortcuts::FadeIn(_mask->canvasGroup(), _fadeDuration))
+        .Join(TweenShortcuts::FadeIn(_overlay, _fadeDuration))
+        .Join(TweenShortcuts::FadeIn(_label->canvasGroup(), _fadeDuration))
+        .Join(TweenShortcuts::FadeOut(_hand, _fadeDuration * 0.5f))
+        .Join(tween::Resize(_mask->rectTransform(), Vec2(data.diameter), _sizeDeltaDuration))
+        .Join(tween::AnchoredMove(_hand->GetComponent<RectTransform>(), -data.delta, _moveDuration))
+        .Join(move)
+        .Append(TweenShortcuts::FadeIn(_hand, _fadeDuration));
+}
+
+void TutorialMask::Hide() {
+    RectTransform& circle = _mask->rectTransform();
+    const Vec2 labelPosition = LabelPosition(circle.anchoredPosition(), _defaultDiameter);
+    RestartAnimation()
+        .Join(TweenShortcuts::FadeOut(_mask->canvasGroup(), _hideDuration))
+        .Join(TweenShortcuts::FadeOut(_overlay, _hideDuration))
+        .Join(TweenShortcuts::FadeOut(_label->canvasGroup(), _hideDuration))
+        .Join(TweenShortcuts::FadeOut(_hand, _hideDuration))
+        .Join(tween::Resize(circle, Vec2(_defaultDiameter), _hideDuration))
+        .Join(tween::AnchoredMove(_label->rectTransform(), labelPosition, _hideDuration))
+        .OnComplete([this] {
+            _mask->rectTransform().SetAnchoredPosition({0, 0});
+        });
+}
+
+Vec2 TutorialMask::GetPosition(Vec3 worldPosition) const {
+    return canvas().rectTransform().ScreenToLocal(cam().WorldToScreenPoint(worldPosition));
+}
+
+Canvas& TutorialMask::canvas() const {
+    return *GetComponentInParent<Canvas>(Inactive::Include);
+}
+
+Camera& TutorialMask::cam() const {
+    return *Camera::main();
+}
+
+void TutorialMask::Prepare() {
+    if (std::exchange(_prepared, true)) return;
+    SetPartsActive(false);
+    _mask->canvasGroup().SetAlpha(0);
+    _overlay->SetAlpha(0);
+    _hand->SetAlpha(0);
+
+    RectTransform& circle = _mask->rectTransform();
+    circle.SetSizeDelta(Vec2(_defaultDiameter));
+    _label->rectTransform().SetAnchoredPosition(LabelPosition(circle.anchoredPosition(), _defaultDiameter));
+}
+
+Tween TutorialMask::RestartAnimation() {
+    Prepare();  // a tutorial may begin before the mask wakes
+    _maskTween.Kill();
+    return _maskTween = tween::Sequence().SetLink(this);
+}
+
+void TutorialMask::SetPartsActive(bool active) {
+    _mask->sceneObject().SetActive(active);
+    _overlay->sceneObject().SetActive(active);
+    _hand->sceneObject().SetActive(active);
+}
+
+Vec2 TutorialMask::LabelPosition(Vec2 center, float diameter) const {
+    return _labelDelta + Vec2(0, center.y + diameter * 0.5f);
+}
+
+}  // namespace kit
