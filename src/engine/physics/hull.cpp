@@ -40,9 +40,6 @@ Hull::Hull(Collider& collider, const Build& build)
         btVector3 inertia;
         _convex->calculateLocalInertia(1, inertia);
         setMassProps(1, inertia);
-        // Looking ahead stops a body at a wall's face, where it would sink in for a step and be put back.
-        setCcdSweptSphereRadius(build.shape.innerRadius());
-        setCcdMotionThreshold(0.01f);
     }
     setCollisionFlags(flags);
 }

@@ -154,6 +154,7 @@ void PhysicsWorld::Drive(BodyEntry& entry) {
     const auto easing = EaseOutOfIntruders(*_simulation, hull, step);
     entry.isEasingOut = easing.has_value();
     if (easing) hull.setLinearVelocity(ToBullet(*easing));
+    if (mayTurn == Vec3{}) _simulation->LookAhead(hull, step);
 }
 
 /// Takes the step's result back to the body and its transform.

@@ -5,10 +5,8 @@
 namespace engine {
 namespace {
 
-/// How far a sweep may sink into a surface. Without it, whatever slides along a wall would hit that wall.
-constexpr float grazeDepth = 0.005f;
 /// Hulls this far apart still touch.
-constexpr float touchGap = 0.005f;
+constexpr float touchGap = 0.0002f;
 /// Bullet measures along a cast in fractions of its length, so an endless one would be imprecise.
 constexpr float longestCast = 1000;
 
@@ -42,6 +40,24 @@ Simulation::Contact ContactAt(const btManifoldPoint& point, const btCollisionObj
             FromBullet(point.m_normalWorldOnB), -point.getDistance()};
 }
 
+/// Bullet's own search, less two kinds of contact that it would go on to solve: those of a pair that has
+/// ceased to meet, and near misses, which make a sliding body stumble at the corner of the next box in a row.
+void FindContacts(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (!pair.m_algorithm) return;
+
+    btPersistentManifold* storage[1];
+    btManifoldArray manifolds;
+    manifolds.initializeFromBuffer(storage, 0, 1);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    if (manifolds.size() == 0) return;
+
+    btPersistentManifold& manifold = *manifolds[0];
+    const bool meets = dispatcher.needsCollision(manifold.getBody0(), manifold.getBody1());
+    for (int i = manifold.getNumContacts() - 1; i >= 0; --i)
+        if (!meets || manifold.getContactPoint(i).getDistance() > touchGap) manifold.removeContactPoint(i);
+}
+
 }  // namespace
 
 bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
@@ -54,22 +70,9 @@ bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const bt
 
 Simulation::Simulation() : _configuration(SmallPools()) {
     _world.setForceUpdateAllAabbs(false);
-    _world.getDispatchInfo().m_allowedCcdPenetration = grazeDepth;
     // An overlap is mended by moving a body, never by giving it speed.
     _world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
-    _dispatcher.setNearCallback([](btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                   const btDispatcherInfo& info) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        // Bullet would go on solving the old contacts of a pair that has ceased to meet.
-        const auto object = [](btBroadphaseProxy* p) {
-            return static_cast<btCollisionObject*>(p->m_clientObject);
-        };
-        if (!pair.m_algorithm || dispatcher.needsCollision(object(pair.m_pProxy0), object(pair.m_pProxy1)))
-            return;
-        btManifoldArray manifolds;
-        pair.m_algorithm->getAllContactManifolds(manifolds);
-        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-    });
+    _dispatcher.setNearCallback(FindContacts);
 }
 
 void Simulation::Add(Hull& hull) {
@@ -89,6 +92,31 @@ void Simulation::Remove(Hull& hull) {
 void Simulation::Place(Hull& hull, const RigidPose& pose) {
     hull.Place(pose);
     _world.updateSingleAabb(&hull);
+}
+
+void Simulation::LookAhead(Hull& hull, float deltaTime) const {
+    // Each leg may sink a little deeper than the last, or it would hit the very wall that it slides along.
+    constexpr float graze = 0.003f;
+    constexpr int legs = 3;
+    const Filter stops = [&](const Hull& other) {
+        return other.build.role != Hull::Role::Dynamic && hull.IsStoppedBy(other);
+    };
+
+    Vec3 ahead = FromBullet(hull.getLinearVelocity()) * deltaTime;
+    Vec3 travelled;
+    for (int leg = 1; leg <= legs; ++leg) {
+        RigidPose from = hull.pose();
+        from.position += travelled;
+        const Vec3 direction = Normalized(ahead);
+        const auto hit =
+            Sweep(hull.convex(), from, direction, glm::length(ahead), stops, graze * static_cast<float>(leg));
+        if (!hit && leg == 1) return;
+        const Vec3 free = hit ? direction * hit->distance : ahead;
+        travelled += free;
+        if (!hit) break;
+        ahead = ProjectOnPlane(ahead - free, Normalized(hit->normal * FromBullet(hull.getLinearFactor())));
+    }
+    hull.setLinearVelocity(ToBullet(travelled / deltaTime));
 }
 
 void Simulation::Step(float deltaTime) {

@@ -35,6 +35,9 @@ public:
     void Remove(Hull& hull);
     void Place(Hull& hull, const RigidPose& pose);
 
+    /// Bends the velocity of a hull that cannot turn along whatever it would meet in the coming step, which
+    /// the solver would notice only once it had sunk in. Bullet's own look-ahead halts a body that slides.
+    void LookAhead(Hull& hull, float deltaTime) const;
     void Step(float deltaTime);
     /// Those that the last step found.
     void GetContacts(std::vector<Contact>& contacts);
