@@ -12,6 +12,11 @@ inline Vec3 SeenFrom(const Transform& view, Vec2 input, Vec3 up) {
     return ClampLength(right * input.x + forward * input.y, 1);
 }
 
+inline Vec3 ParentUp(const Transform& transform) {
+    const auto parent = transform.parent();
+    return parent ? parent->up() : Axis::up;
+}
+
 /// The turn about the world's up axis that faces along `direction`.
 inline Quat Facing(Vec3 direction) {
     return AngleAxis(Heading(direction), Axis::up);

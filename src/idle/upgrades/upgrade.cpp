@@ -7,6 +7,7 @@
 namespace idle {
 
 void Upgrade::Describe(Class<Upgrade>& type) {
+    type.Field("icon", &Upgrade::icon);
     type.Field("id", &Upgrade::id).Required();
     type.Field("valueConfig", &Upgrade::valueConfig);
     type.Field("maxLevel", &Upgrade::maxLevel).Range(0);

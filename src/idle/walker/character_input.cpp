@@ -1,0 +1,49 @@
+#include "idle/walker/character_input.hpp"
+
+#include "engine/input/key_names.hpp"
+#include "idle/walker/dead_zone.hpp"
+#include "idle/walker/simple_walker_controller.hpp"
+
+namespace idle {
+
+void CharacterKeyboardInput::Describe(Class<CharacterKeyboardInput>& type) {
+    type.Field("_jumpKey", &CharacterKeyboardInput::_jumpKey);
+}
+
+float CharacterKeyboardInput::horizontal() const {
+    return Input::GetAxisRaw("Horizontal");
+}
+
+float CharacterKeyboardInput::vertical() const {
+    return Input::GetAxisRaw("Vertical");
+}
+
+bool CharacterKeyboardInput::isJumpPressed() const {
+    return Input::GetKey(_jumpKey);
+}
+
+void CharacterKeyboardInput::Starting() {
+    _walker = GetComponent<SimpleWalkerController>();
+}
+
+void CharacterKeyboardInput::PhysicsTick() {
+    if (_walker) _walker->EnterInput({horizontal(), vertical()});
+}
+
+void CharacterJoystickInput::Describe(Class<CharacterJoystickInput>& type) {
+    type.Field("_deadZone", &CharacterJoystickInput::_deadZone).Range(0, 1);
+}
+
+float CharacterJoystickInput::horizontal() const {
+    return AxisOutsideDeadZone("Horizontal", _deadZone);
+}
+
+float CharacterJoystickInput::vertical() const {
+    return AxisOutsideDeadZone("Vertical", _deadZone);
+}
+
+bool CharacterJoystickInput::isJumpPressed() const {
+    return Input::GetKey(Key::GamepadButton);
+}
+
+}  // namespace idle
