@@ -1,0 +1,19 @@
+#include "game/level/level_config.hpp"
+
+#include "game/level/game_level.hpp"
+#include "game/painting/level_image_config.hpp"
+#include "game/upgrades/level_upgrade.hpp"
+
+namespace game {
+
+void LevelConfig::Describe(Class<LevelConfig>& type) {
+    type.Field("maxOrderAmount", &LevelConfig::maxOrderAmount);
+    type.Field("startAmount", &LevelConfig::startAmount).Range(0);
+    type.Field("id", &LevelConfig::id).Required();
+    type.Field("name", &LevelConfig::name).Required();
+    type.Field("image", &LevelConfig::image).Required();
+    type.Field("upgrades", &LevelConfig::upgrades).Required();
+    type.Field("levelTemplate", &LevelConfig::levelTemplate).Required();
+}
+
+}  // namespace game

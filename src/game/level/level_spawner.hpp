@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "game/level/saved_count.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+class GameLevel;
+class LevelConfig;
+
+/// Places the level that the saved counter names, and advances the counter when it is completed.
+/// It must be the scene's first initializer: the others expect the level to be awake.
+class LevelSpawner : public Component, public ISceneInitializer {
+public:
+    static void Describe(Class<LevelSpawner>& type);
+
+    SavedCount& currentLevelIndex();
+
+    InitializeOrder order() const override { return InitializeOrder::Init; }
+    void Initialize() override;
+
+private:
+    void Created() override;
+
+    std::vector<Ref<LevelConfig>> _configs;
+    std::optional<SavedCount> _currentLevelIndex;
+    Ref<GameLevel> _levelInstance;
+};
+
+/// Levels are played in their configured order, so there is nothing to select.
+class LevelSelector {};
+
+}  // namespace game

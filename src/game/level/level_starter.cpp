@@ -1,0 +1,28 @@
+#include "game/level/level_starter.hpp"
+
+#include "game/containers/world.hpp"
+
+namespace game {
+
+void LevelStarter::Describe(Class<LevelStarter>& type) {
+    type.Bind(&LevelStarter::world);
+}
+
+void LevelStarter::Starting() {
+    world->producersContainer.onAdd.On(this, &LevelStarter::TryStart);
+    world->producersPoints.onAdd.On(this, &LevelStarter::TryStart);
+    startBlocker.onUnblock.On(this, &LevelStarter::TryStart);
+    TryStart();
+}
+
+void LevelStarter::TryStart() {
+    if (_started || world->producers().empty() || world->points().empty() || startBlocker.isBlocked()) return;
+
+    world->producersContainer.onAdd.Off(this, &LevelStarter::TryStart);
+    world->producersPoints.onAdd.Off(this, &LevelStarter::TryStart);
+    startBlocker.onUnblock.Off(this, &LevelStarter::TryStart);
+    _started = true;
+    tween::Delay(0.5f, [this] { onStart.Dispatch(); }).SetLink(this);
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/producers/producers_upgrade_point.hpp"
+
+#include "core/modifiers/numeric_action.hpp"
+#include "core/modifiers/value_modifier.hpp"
+#include "game/containers/world.hpp"
+#include "game/income/income_manager.hpp"
+#include "game/interactions/interaction_places.hpp"
+#include "game/items/item_config.hpp"
+#include "game/level/game_level.hpp"
+#include "game/producers/producer.hpp"
+#include "game/producers/upgrade_point_popup.hpp"
+
+namespace game {
+
+void ProducerUpgradeConfig::Describe(Class<ProducerUpgradeConfig>& type) {
+    type.Field("id", &ProducerUpgradeConfig::id).Required();
+    type.Field("levels", &ProducerUpgradeConfig::levels).Required().Range(0);
+    type.Field("price", &ProducerUpgradeConfig::price).Required();
+    type.Field("reward", &ProducerUpgradeConfig::reward).Required();
+}
+
+void ProducersUpgradePoint::Describe(Class<ProducersUpgradePoint>& type) {
+    type.Field("_itemConfig", &ProducersUpgradePoint::_itemConfig).Required();
+    type.Field("_upgradeConfig", &ProducersUpgradePoint::_upgradeConfig).Required();
+    type.Bind(&ProducersUpgradePoint::world);
+    type.Bind(&ProducersUpgradePoint::level);
+    type.Bind(&ProducersUpgradePoint::incomeManager);
+    type.Bind(&ProducersUpgradePoint::popup);
+}
+
+SavedCount& ProducersUpgradePoint::upgradeLevel() const {
+    if (!_level)
+        _level.emplace(_itemConfig->id + "_upgradeLevel", level->GetFile("ProducersUpgrade.save"),
+                       _upgradeConfig->levels);
+    return *_level;
+}
+
+float ProducersUpgradePoint::startProduceDuration() const {
+    return GetComponentInChildren<WorkersProduceInteraction>(Inactive::Include)->place().startDuration();
+}
+
+float ProducersUpgradePoint::GetPrice() const {
+    return _upgradeConfig->price.Calculate(upgradeLevel().value());
+}
+
+bool ProducersUpgradePoint::IsFullUpgraded() const {
+    return upgradeLevel().value() >= _upgradeConfig->levels;
+}
+
+void ProducersUpgradePoint::Upgrade() {
+    upgradeLevel().Increment();
+    // One `onChange` for it all, after the milestones have had their say.
+    _upgrading = true;
+    UpdateModifier();
+    onLevelUp.Dispatch(upgradeLevel().value());
+    _upgrading = false;
+    onChange.Dispatch();
+}
+
+void ProducersUpgradePoint::Initialize() {
+    world->producersPoints.Add(*this);
+}
+
+void ProducersUpgradePoint::Created() {
+    UpdateModifier();
+}
+
+void ProducersUpgradePoint::Enabled() {
+    incomeManager->onChange.On(this, &ProducersUpgradePoint::OnChange);
+}
+
+void ProducersUpgradePoint::Disabled() {
+    incomeManager->onChange.Off(this, &ProducersUpgradePoint::OnChange);
+}
+
+void ProducersUpgradePoint::UpdateModifier() {
+    const float reward = Truncate(std::ceil(_upgradeConfig->reward.Calculate(upgradeLevel().value())));
+    incomeManager->ApplyModifier(this, FloatModifier(reward, NumericAction::Add), _itemConfig->id);
+}
+
+void ProducersUpgradePoint::OnChange(const IncomeModel& model) {
+    if (!_upgrading && model.id == _itemConfig->id) onChange.Dispatch();
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "core/balance/game_balance_value_config.hpp"
+#include "game/level/saved_count.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+class GameLevel;
+class IncomeManager;
+struct IncomeModel;
+class ItemConfig;
+class UpgradePointPopup;
+class World;
+
+/// What a station's levels cost and earn.
+class ProducerUpgradeConfig : public Asset {
+public:
+    static void Describe(Class<ProducerUpgradeConfig>& type);
+
+    std::string id;
+    /// The level at which it is fully upgraded.
+    int levels = 0;
+    GameBalanceValueConfig price;
+    /// Income per item.
+    GameBalanceValueConfig reward;
+};
+
+/// An upgradeable station that makes one kind of item at the producers below it. Its level sets the item's
+/// income.
+class ProducersUpgradePoint : public Component, public IGroupModule, public ISceneInitializer {
+public:
+    static void Describe(Class<ProducersUpgradePoint>& type);
+
+    const std::string& id() const { return _upgradeConfig->id; }
+    const ItemConfig& itemConfig() const { return *_itemConfig; }
+    const ProducerUpgradeConfig& upgradeConfig() const { return *_upgradeConfig; }
+    SavedCount& upgradeLevel() const;
+    float startProduceDuration() const;
+
+    float GetPrice() const;
+    bool IsFullUpgraded() const;
+    /// Takes no money and minds no last level: the caller sees to both.
+    void Upgrade();
+
+    InitializeOrder order() const override { return InitializeOrder::Init; }
+    void Initialize() override;
+
+    Ref<World> world;
+    Ref<GameLevel> level;
+    Ref<IncomeManager> incomeManager;
+    Ref<UpgradePointPopup> popup;
+
+    TheSignal<int> onLevelUp;
+    /// Its level or its item's income has changed.
+    TheSignal<> onChange;
+    TheSignal<> onReachMilestone;
+
+private:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void UpdateModifier();
+    void OnChange(const IncomeModel& model);
+
+    Ref<ItemConfig> _itemConfig;
+    Ref<ProducerUpgradeConfig> _upgradeConfig;
+    mutable std::optional<SavedCount> _level;
+    bool _upgrading = false;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/tutorial/tutorial_step.hpp"
+
+#include "game/level/game_level.hpp"
+#include "kit/analytics/analytics.hpp"
+#include "kit/currencies/currency_model.hpp"
+#include "kit/popups/base_popup.hpp"
+#include "kit/popups/popup_storage.hpp"
+
+namespace game {
+
+void TutorialStep::Describe(Class<TutorialStep>& type) {
+    type.Field("_id", &TutorialStep::_id).Required();
+    type.Bind(&TutorialStep::analytics);
+    type.Bind(&TutorialStep::level);
+    type.Bind(&TutorialStep::popupStorage);
+    type.Bind(&TutorialStep::tutorialMask);
+}
+
+TheSaveProperty<bool>& TutorialStep::completedProperty() const {
+    if (!_completed) _completed.emplace(_id + "_completed", level->GetFile("Tutorial.save"), false);
+    return *_completed;
+}
+
+void TutorialStep::Launch() {
+    analytics->SendCheckpoint("Tutorial_" + _id + "_Start");
+    OnStart();
+    onStart.Dispatch();
+}
+
+void TutorialStep::Complete() {
+    analytics->SendCheckpoint("Tutorial_" + _id + "_Complete");
+    completedProperty().SetValue(true);
+    OnComplete();
+    onComplete.Dispatch();
+}
+
+void TutorialStep::LeadTo(BasePopup& popup, Vec3 opener, MaskData mask, Action onOpen) {
+    const auto hold = [this, &popup, onOpen] {
+        popup.hideBlocker.Add(this);
+        onOpen();
+    };
+    if (!popup.isHidden()) {
+        hold();
+        return;
+    }
+    popupStorage->WaitFor(popup);
+    tutorialMask->ShowWorld(opener, mask);
+    popup.showStarted.Once(this, hold);
+}
+
+void CurrencyStep::Describe(Class<CurrencyStep>& type) {
+    type.Base<TutorialStep>();
+    type.Bind(&CurrencyStep::currencyModel);
+}
+
+void CurrencyStep::OnStart() {
+    if (hasEnough()) {
+        OnEnoughMoney();
+        return;
+    }
+    currencyModel->onChange.On(this, &CurrencyStep::Check);
+    OnNotEnoughMoney();
+}
+
+void CurrencyStep::Check() {
+    if (!hasEnough()) return;
+    currencyModel->onChange.Off(this, &CurrencyStep::Check);
+    OnEnoughMoney();
+}
+
+bool CurrencyStep::hasEnough() const {
+    return currencyModel->amount() >= GetPrice() && CanUseStep();
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/models/executor.hpp"
+#include "core/modifiers/value_modifier.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+class GameLevel;
+class ItemConfig;
+class World;
+
+/// What a level upgrade does. It sits on a template that is never placed, so it looks its modules up.
+class LevelUpgradeExecutor : public Component {
+public:
+    /// `init` is set when the upgrade was bought earlier and is being restored.
+    virtual void Execute(bool init) = 0;
+
+    GameLevel& level() const;
+    World& world() const;
+};
+
+/// Room for one more customer.
+class CustomersCountExecutor : public LevelUpgradeExecutor {
+public:
+    void Execute(bool) override;
+};
+
+class ItemIncomeExecutor : public LevelUpgradeExecutor {
+public:
+    static void Describe(Class<ItemIncomeExecutor>& type);
+
+    void Execute(bool) override;
+
+private:
+    FloatModifier _modifier;
+    Ref<ItemConfig> _item;
+};
+
+class ProducerSpeedExecutor : public LevelUpgradeExecutor {
+public:
+    static void Describe(Class<ProducerSpeedExecutor>& type);
+
+    void Execute(bool) override;
+
+private:
+    Ref<ItemConfig> _targetItemConfig;
+    /// Applied to the duration.
+    FloatModifier _modifier;
+};
+
+/// One more worker.
+class WorkersCountUpgrade : public LevelUpgradeExecutor {
+public:
+    void Execute(bool init) override;
+};
+
+class WorkersSpeedExecutor : public LevelUpgradeExecutor {
+public:
+    static void Describe(Class<WorkersSpeedExecutor>& type);
+
+    void Execute(bool) override;
+
+private:
+    FloatModifier _modifier;
+};
+
+/// An `IExecutor` that can be placed.
+class MonoExecutor : public Component, public IExecutor {};
+
+}  // namespace game
