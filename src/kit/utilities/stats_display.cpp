@@ -11,7 +11,8 @@ void StatsDisplay::Describe(Class<StatsDisplay>& type) {
 
 std::string StatsDisplay::FormatMemory(float megabytes) {
     std::string text = TextFormatter::OneDecimal(megabytes);
-    for (std::size_t group = text.find('.'); group > 3;) text.insert(group -= 3, 1, ',');
+    for (std::size_t group = std::min(text.find('.'), text.size()); group > 3;)
+        text.insert(group -= 3, 1, ',');
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/particles/particle_system.hpp"
 
+#include <fmt/format.h>
+
 #include "support/engine_test.hpp"
 #include "support/near.hpp"
 
@@ -87,8 +89,9 @@ TEST_F(ParticleTest, PlayStopAndClearReachTheSystemsBelow) {
 TEST_F(ParticleTest, TakesPlaceTurnAndScaleFromItsObjectAndItsLooksFromItsAge) {
     for (const bool local : {false, true}) {
         ParticleSystem& system =
-            Play(std::string(R"(burst: 1, spread: 0, speed: 4, size: 1, sizeOverLife: [1, 0], )") +
-                     R"(colorOverLife: ["#ffffff", "#ffffff00"], local: )" + (local ? "true" : "false"),
+            Play(fmt::format(R"(burst: 1, spread: 0, speed: 4, size: 1, sizeOverLife: [1, 0], )"
+                             R"(colorOverLife: ["#ffffff", "#ffffff00"], local: {})",
+                             local),
                  "position: [0, 3, 0]\nrotation: [90, 0, 0]\nscale: 0.5");
         system.SetStartColor(Colors::red);
         Step(0.25f);
