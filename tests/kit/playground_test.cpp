@@ -5,6 +5,7 @@
 #include "engine/ui/slider.hpp"
 #include "kit/animations/transform_puncher.hpp"
 #include "kit/animations/tween_configs.hpp"
+#include "kit/buttons/world_button.hpp"
 #include "kit/effects/blinks.hpp"
 #include "kit/effects/effect_pools.hpp"
 #include "kit/effects/move_fx.hpp"
@@ -15,6 +16,7 @@
 #include "kit/kit_test.hpp"
 #include "kit/popups/base_popup.hpp"
 #include "kit/tutorial_mask/tutorial_mask.hpp"
+#include "kit/views/view_presenter.hpp"
 
 namespace kit {
 namespace {
@@ -73,6 +75,25 @@ TEST_F(Playground, KeepsMoneyVolumesAndTheHapticSwitchThroughAReloadAndAKill) {
     EXPECT_NEAR(Get<Slider>(settings + "/Music").value(), 0.5f, 0.01f);
     EXPECT_FALSE(IsActive(settings + "/Haptics/On"));
     EXPECT_TRUE(IsActive(settings + "/Haptics/Off"));
+}
+
+TEST_F(Playground, AnswersATapInTheWorldWithAMessageAViewAndAFadingHud) {
+    Launch();
+    Get<WorldButton>("Box").onClick.On([this] {
+        Modules::Get<Hud>()->Hide(this);
+        Get<ViewPresenter>("Canvas/Badge").Show(this);
+        const auto message = Modules::Get<UiMessagePresenter>()->GetMessageView({2, 3, 0});
+        message->SetMessage("Opened").onHide.On([this] { Modules::Get<Hud>()->Show(this); });
+    });
+
+    Tap("Box");
+    Run(0.6f);
+    EXPECT_EQ(TextOf("Canvas/Messages/Message/Label"), "Opened");
+    EXPECT_THAT(ScaleOf("Canvas/Badge"), IsAt(1, 1, 1));
+    EXPECT_EQ(AlphaOf("Canvas/Money"), 0);
+    Run(1);
+    EXPECT_FALSE(IsActive("Canvas/Messages/Message"));
+    EXPECT_EQ(AlphaOf("Canvas/Money"), 1);
 }
 
 TEST_F(Playground, LetsTapsThroughTheTutorialMaskOnlyInItsCircle) {
