@@ -42,7 +42,11 @@ void CustomersManager::HideAllCustomers() {
 }
 
 void CustomersManager::Starting() {
-    _customersPool.OnSpawn([](Customer& customer) { Modules::Initialize(customer.sceneObject()); });
+    _customersPool.OnSpawn([](Customer& customer) {
+        Modules::Initialize(customer.sceneObject());
+        // At the entrance like the idle ones: the pool makes a missing one in the middle of the shop.
+        customer.transform().SetLocalPosition({});
+    });
     _customersPool.InitializePool();
     TryRequestCustomer();
     _maxCustomers.onChange.On(this, &CustomersManager::TryRequestCustomer);

@@ -1,0 +1,107 @@
+#include <set>
+
+#include "engine/animation/animator.hpp"
+#include "engine/render/renderer.hpp"
+#include "game/characters/character_movement.hpp"
+#include "game/classes.hpp"
+#include "game/items/items_pool.hpp"
+#include "support/engine_test.hpp"
+#include "support/near.hpp"
+#include "support/pointer.hpp"
+
+namespace game {
+namespace {
+
+using support::IsNear;
+
+/// The game's own character and item templates, on an empty stage that is turned like a level.
+class CastTest : public support::EngineTest {
+protected:
+    CastTest() : EngineTest(game::RegisterClasses) {
+        for (const auto& folder : std::filesystem::directory_iterator(support::SourceFolder() / "assets"))
+            if (folder.path().filename() != "scenes")
+                std::filesystem::create_symlink(folder, assetsFolder.path() / folder.path().filename());
+        Restart();
+        LoadScene(R"(
+children:
+  - {name: Lasting, components: {CrossSceneContainer: }}
+  - name: Systems
+    components:
+      SceneModulesContainer:
+      EntitiesMovement:
+      ItemsPool: {_itemsCollection: configs/items#All}
+      KeyboardInputHandler: {_sensitivity: 0.1}
+      InputSystem: {_handler: ., _users: [Stage/Player]}
+  - name: Stage
+    rotation: [0, -90, 0]
+    children:
+      - {name: Camera, rotation: [50, 0, 0], components: {Camera: }}
+      - {name: Player, template: templates/characters/player}
+)");
+        Step();
+    }
+};
+
+TEST_F(CastTest, ThePlayerFacesWhereTheKeysWalkIt) {
+    const Transform& player = At("Stage/Player").transform();
+    const Transform& body = At("Stage/Player/Heading/Model").transform();
+    const std::pair<Key, Vec3> cases[] = {
+        {Key::W, {-1, 0, 0}}, {Key::D, {0, 0, 1}}, {Key::S, {1, 0, 0}}, {Key::A, {0, 0, -1}}};
+    for (const auto& [key, way] : cases) {
+        const Vec3 start = player.position();
+        support::Pointer().HoldKey(key, 60);
+        EXPECT_GT(body.sceneObject().GetComponent<Animator>()->GetFloat("Speed"), 0.8f);
+        Run(1);
+        EXPECT_THAT(Normalized(player.position() - start), IsNear(way, 0.02f));
+        EXPECT_THAT(body.forward(), IsNear(way, 0.02f));
+    }
+}
+
+TEST_F(CastTest, AWorkerStridesOnlyWhileOnItsWay) {
+    SceneObject& worker = Spawn("template: templates/characters/worker");
+    const Animator& animator = *worker.GetComponentInChildren<Animator>();
+    worker.GetComponent<game::CharacterMovement>()->Move({3, 0, 0}, {});
+    Run(0.5f);
+    EXPECT_EQ(animator.GetFloat("Speed"), 1);
+    Run(0.6f);
+    EXPECT_EQ(animator.GetFloat("Speed"), 0);
+}
+
+TEST_F(CastTest, ACustomerWearsOneOfEverythingAndChangesBetweenVisits) {
+    SceneObject& customer = Spawn("template: templates/characters/customer");
+    std::set<std::string> looks;
+    for (int visit = 0; visit < 10; ++visit) {
+        std::string look;
+        for (const auto& part : customer.GetComponentsInChildren<MeshRenderer>())
+            look += part->sceneObject().name();
+        EXPECT_THAT(look, testing::MatchesRegex("LeftLegRightLegHips[A-Z][a-z]+LeftArmRightArm"
+                                                "EyesMouth[A-Z][a-z]+(SunHat|[A-Z][a-z]+)"));
+        looks.insert(look);
+        customer.SetActive(false);
+        customer.SetActive(true);
+    }
+    EXPECT_GT(looks.size(), 5u);
+}
+
+TEST_F(CastTest, AThrownItemComesBackFromItsPoolWhole) {
+    ItemsPool& items = Get<ItemsPool>("Systems");
+    for (const char* id : {"crayon", "brush", "tube", "bucket", "spray", "roller", "blaster", "balloon"}) {
+        SCOPED_TRACE(id);
+        ItemView& item = items.Get(id);
+        const Transform& pivot = item.GetComponent<Animator>()->GetBone("Pivot");
+        item.Shot();
+        Run(0.3f);
+        item.Throw();
+        Run(0.95f);
+        EXPECT_THAT(pivot.localScale(), IsNear(Vec3(0)));
+        Run(0.2f);
+
+        ASSERT_EQ(&items.Get(id), &item);
+        Run(0.2f);
+        EXPECT_THAT(pivot.localScale(), IsNear(Vec3(1)));
+        EXPECT_THAT(pivot.localPosition(), IsNear(Vec3(0)));
+    }
+}
+
+}  // namespace
+}  // namespace game
