@@ -13,7 +13,7 @@ constexpr int shadowUnit = 1;
 
 // In texels of the shadow map: how wide its edges are blurred, and how far from a surface it is read so that
 // the surface does not shade itself.
-constexpr float shadowSpread = 1.1f;
+constexpr float shadowSpread = 0.85f;
 constexpr float shadowOffset = 1.2f;
 
 Vec3 Channels(Color color) {

@@ -82,7 +82,7 @@ out vec4 result;
 
 float Sunlight() {
 #ifdef SHADOWED
-    vec3 a = vec3(shadowSpread, 0.4 * shadowSpread, 0.0);
+    vec3 a = vec3(shadowSpread, shadowSpread, 0.0);
     vec3 b = vec3(-a.y, a.x, 0.0);
     return 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                    texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
