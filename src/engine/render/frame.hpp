@@ -34,7 +34,7 @@ struct Lighting {
     Vec3 toSun{-0.36f, 0.8f, -0.48f};
     Color sun{0.25f, 0.22f, 0.13f};
     Color sky{0.76f, 0.78f, 0.87f};     ///< reaches what faces up, in shadow too
-    Color ground{0.62f, 0.55f, 0.62f};  ///< reaches what faces down
+    Color ground{0.72f, 0.64f, 0.68f};  ///< reaches what faces down
     float rim = 0.16f;
     bool shadows = true;
     Color background{0.62f, 0.84f, 0.96f};

@@ -11,6 +11,7 @@ namespace engine {
 void VideoPlayer::Describe(Class<VideoPlayer>& type) {
     type.Field("clip", &VideoPlayer::_clip);
     type.Field("target", &VideoPlayer::_target);
+    type.Action("Play", &VideoPlayer::Play);
 }
 
 VideoPlayer::VideoPlayer() = default;

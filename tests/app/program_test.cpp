@@ -1,0 +1,111 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+
+#include "app/desktop.hpp"
+
+namespace support {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+constexpr engine::Texel playerRing{255, 0, 255};
+constexpr engine::Texel sliderFill{0, 255, 255};
+constexpr engine::Texel videoGreen{0, 200, 0};
+
+class ProgramTest : public testing::Test {
+protected:
+    Process Start(const std::string& environment, const std::string& options) const {
+        return Process(fmt::format("{} '{}' --data-dir '{}' {}", environment, DAUBERY_PROGRAM,
+                                   _saves.path().string(), options));
+    }
+
+    Process StartShowcase(const Desktop& desktop) const {
+        return Start(desktop.environment(),
+                     fmt::format("--assets '{}/tests/data/showcase'", SourceFolder().string()));
+    }
+
+private:
+    TemporaryFolder _saves;
+};
+
+TEST_F(ProgramTest, WithoutADisplayItStillAnswersAndEveryFaultIsOneLine) {
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"--help", 0, "--data-dir DIR"},
+        {"--version", 0, "Daubery 1."},
+        {"--sise 540x960", 2, "no option --sise"},
+        {"stray", 2, "no option stray"},
+        {"--size", 2, "--size needs a value"},
+        {"--size 540", 2, "such as 540x960"},
+        {"--size=0x960", 2, "from 64"},
+        {"--size=540x960", 1, "there is no display"},
+    };
+    for (const auto& [options, code, text] : cases) {
+        SCOPED_TRACE(options);
+        Process program = Start("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", options);
+        EXPECT_EQ(program.Wait(), code);
+        EXPECT_THAT(code == 0 ? program.output() : program.errors(), HasSubstr(text));
+        EXPECT_THAT(program.errors(), MatchesRegex(code == 0 ? "" : "daubery: [^\n]*\n"));
+    }
+}
+
+TEST_F(ProgramTest, BrokenSceneDataOrADisplayWithoutGlesEndsItWithTheReason) {
+    const Desktop desktop;
+    const TemporaryFolder assets;
+    assets.Write("scenes/Loading.yaml", "children:\n  - components:\n      Camera: {fieldOfView: wide}");
+    const std::string options = fmt::format("--assets '{}'", assets.path().string());
+
+    Process broken = Start(desktop.environment(), options);
+    EXPECT_EQ(broken.Wait(), 1);
+    EXPECT_THAT(broken.errors(), MatchesRegex("daubery: scenes/Loading.yaml:3: [^\n]*fieldOfView[^\n]*\n"));
+
+    Process blind = Start(desktop.environment() + " SDL_VIDEODRIVER=dummy", options);
+    EXPECT_EQ(blind.Wait(), 1);
+    EXPECT_THAT(blind.errors(), MatchesRegex("daubery: the game needs OpenGL ES 3.0[^\n]*\n"));
+}
+
+TEST_F(ProgramTest, TheWindowAnswersClicksDragsKeysAndResizing) {
+    const Desktop desktop;
+    Process game = StartShowcase(desktop);
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(playerRing).area > 50; })) << game.errors();
+    desktop.Xdotool("search --name Daubery windowfocus --sync");
+
+    EXPECT_EQ(desktop.Find(videoGreen).area, 0);
+    desktop.Xdotool("mousemove 445 902 click 1");
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(videoGreen).area > 300; }));
+
+    EXPECT_LT(desktop.Find(sliderFill).area, 2000);
+    desktop.Xdotool("mousemove 90 902 mousedown 1 mousemove 200 890 mousemove 310 880 mouseup 1");
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(sliderFill).area > 5000; }));
+
+    const engine::Vec2 start = desktop.Find(playerRing).center;
+    desktop.Xdotool("keydown d");
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(playerRing).center.x > start.x + 60; }));
+    desktop.Xdotool("keyup d mousemove 270 780 mousedown 1 mousemove 270 740 mousemove 270 700");
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(playerRing).center.y < start.y - 60; }));
+
+    // At half the size the slider is half as far from the corner.
+    desktop.Xdotool("mouseup 1 search --name Daubery windowsize --sync 270 480");
+    ASSERT_TRUE(Eventually([&] { return glm::distance(desktop.Find(sliderFill).center, {80, 451}) < 12; }));
+
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(ProgramTest, AHiddenWindowComesBackAndCanBeEndedWhileHidden) {
+    const Desktop desktop;
+    Process game = StartShowcase(desktop);
+    for (const char* command : {"windowunmap", "windowmap", "windowunmap"}) {
+        const bool shown = std::string_view(command) == "windowunmap";
+        ASSERT_TRUE(Eventually([&] { return (desktop.Find(playerRing).area > 0) == shown; }))
+            << game.errors();
+        desktop.Xdotool(fmt::format("search --name Daubery {} --sync", command));
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.errors();
+}
+
+}  // namespace
+}  // namespace support
