@@ -44,7 +44,7 @@ bool Scenery::Offer(Handle owner, std::size_t index, const Figure& figure) {
 Scenery::Block& Scenery::BlockFor(const Figure& figure) {
     const Extent extent = figure.extent();
     const bool isFloor = extent.size().x * extent.size().z > cellSize * cellSize / 4;
-    const Vec3 cell = isFloor ? Vec3() : glm::floor(extent.center() / cellSize + 0.5f);
+    const Vec3 cell = glm::floor(extent.center() / cellSize + 0.5f);
     const Texture* texture = figure.boundTexture();
     const Surface& surface = figure.surface;
     return _blocks[{isFloor,
@@ -64,7 +64,8 @@ bool Scenery::EndFrame() {
     }
     if (anyStale) {
         GatherMembers();
-        std::erase_if(_blocks, [](const auto& item) { return item.second.stale && item.second.members.empty(); });
+        std::erase_if(_blocks,
+                      [](const auto& item) { return item.second.stale && item.second.members.empty(); });
         for (auto& [kind, block] : _blocks)
             if (block.stale) Rebuild(block);
     }
