@@ -51,14 +51,21 @@ void GlSurface::Bind(engine::Vec2Int size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (std::exchange(_size, size) == size) return;
 
-    const bool smooth = _kind == Kind::SmoothWithDepth;
+    const bool multisampled = _kind == Kind::Multisampled;
     const auto attach = [&](GLuint storage, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, smooth ? 4 : 0, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? 4 : 0, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
     };
-    attach(_color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (smooth) attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (multisampled) {
+        attach(_samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, _texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        SetSampling(GL_LINEAR, GL_LINEAR);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+    }
+    if (_kind != Kind::ColorOnly) attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(fmt::format("the graphics device cannot draw {} x {} pixels", size.x, size.y));
 }

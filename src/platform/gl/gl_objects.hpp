@@ -56,19 +56,22 @@ void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSi
 /// A framebuffer with storage of its own.
 class GlSurface {
 public:
-    enum class Kind { ColorOnly, SmoothWithDepth };
+    enum class Kind { ColorOnly, WithDepth, Multisampled };
 
     explicit GlSurface(Kind kind = Kind::ColorOnly) : _kind(kind) {}
 
     /// Binds it. Its content is lost when the size is a new one.
     void Bind(engine::Vec2Int size);
     operator GLuint() const { return _framebuffer; }
+    /// What was drawn, unless it is multisampled.
+    GLuint texture() const { return _texture; }
 
 private:
     Kind _kind;
     engine::Vec2Int _size;
     GlFramebuffer _framebuffer;
-    GlRenderbuffer _color;
+    GlTexture _texture;
+    GlRenderbuffer _samples;
     GlRenderbuffer _depth;
 };
 

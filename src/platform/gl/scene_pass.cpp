@@ -10,6 +10,7 @@ namespace {
 using namespace engine;
 
 constexpr int shadowUnit = 1;
+constexpr std::uint32_t indicesWorthFlushing = 15'000;
 
 // In texels of the shadow map: how wide its edges are blurred, and how far from a surface it is read so that
 // the surface does not shade itself.
@@ -47,7 +48,19 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
 }  // namespace
+
+ScenePass::ScenePass(TextureCache& textures)
+    : _textures(textures),
+      _inSoftware(IsSoftwareRenderer()),
+      _scene(_inSoftware ? GlSurface::Kind::WithDepth : GlSurface::Kind::Multisampled) {
+    if (_inSoftware) _edgeFilter.emplace(shaders::screenVertex, shaders::edgeFilterFragment);
+}
 
 int ScenePass::Draw(const Frame& frame, GLuint screen) {
     _geometry.Sweep();
@@ -57,8 +70,10 @@ int ScenePass::Draw(const Frame& frame, GLuint screen) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, frame.size.x, frame.size.y);
-    if (frame.views.empty() || frame.views.back().target) Clear(Colors::black);
-    return _geometry.TakeDrawCalls();
+    const bool hasScreenView = !frame.views.empty() && !frame.views.back().target;
+    if (!hasScreenView) Clear(Colors::black);
+    const bool filtered = _edgeFilter && hasScreenView;
+    return _geometry.TakeDrawCalls() + filtered;
 }
 
 void ScenePass::DrawToTexture(const View& view) {
@@ -72,14 +87,23 @@ void ScenePass::DrawToTexture(const View& view) {
 
 void ScenePass::DrawToScreen(const View& view, const Frame& frame, GLuint screen) {
     const Vec2Int size = glm::max(Vec2Int(Vec2(frame.size) * frame.renderScale + 0.5f), 1);
-    DrawView(view, _samples, size);
+    DrawView(view, _scene, size);
+    if (_edgeFilter) {
+        glBindFramebuffer(GL_FRAMEBUFFER, screen);
+        glViewport(0, 0, frame.size.x, frame.size.y);
+        glBindTexture(GL_TEXTURE_2D, _scene.texture());
+        _edgeFilter->Use();
+        _edgeFilter->Set("texel", 1.0f / Vec2(size));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        return;
+    }
     // Samples resolve only into their own size and format, which the window need not have.
     _resolved.Bind(size);
-    Blit(_samples, size, _resolved, size);
+    Blit(_scene, size, _resolved, size);
     Blit(_resolved, size, screen, frame.size);
 }
 
-void ScenePass::DrawView(const View& view, GlSurface& samples, Vec2Int size) {
+void ScenePass::DrawView(const View& view, GlSurface& surface, Vec2Int size) {
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
@@ -92,7 +116,7 @@ void ScenePass::DrawView(const View& view, GlSurface& samples, Vec2Int size) {
     }
     glActiveTexture(GL_TEXTURE0);
 
-    samples.Bind(size);
+    surface.Bind(size);
     glViewport(0, 0, size.x, size.y);
     Clear(view.lighting.background);
     glDepthFunc(GL_LESS);
@@ -120,6 +144,8 @@ void ScenePass::DrawBatches(const View& view, const std::vector<Batch>& batches)
         Enable(GL_CULL_FACE, batch.lit);
         if (batch.texture) _textures.Bind(batch.texture);
         _geometry.Draw(batch);
+        // Lets other threads fill these triangles in while this one sets up the next.
+        if (_inSoftware && batch.indexCount > indicesWorthFlushing) glFlush();
     }
 }
 

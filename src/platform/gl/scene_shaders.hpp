@@ -129,4 +129,34 @@ void main() {
 
 inline constexpr const char* depthFragment = "void main() {}";
 
+inline constexpr const char* screenVertex = R"(
+out vec2 point;
+
+void main() {
+    point = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+    gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it: the farther,
+/// the nearer it runs to an axis, since its steps are then longer.
+inline constexpr const char* edgeFilterFragment = R"(
+uniform sampler2D scene;
+uniform vec2 texel;
+in vec2 point;
+out vec4 result;
+
+vec4 At(vec2 offset) { return texture(scene, point + offset * texel); }
+float Brightness(float x, float y) { return dot(At(vec2(x, y)).rgb, vec3(0.3, 0.55, 0.15)); }
+
+void main() {
+    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
+    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
+    vec2 along = vec2(falling - rising, falling + rising);
+    along /= max(abs(along.x), abs(along.y)) + 0.02;
+    along *= 0.5 + 0.6 * abs(abs(along.x) - abs(along.y));
+    result = 0.5 * (At(along) + At(-along));
+}
+)";
+
 }  // namespace platform::shaders
