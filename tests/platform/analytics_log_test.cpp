@@ -1,5 +1,7 @@
 #include "platform/analytics_log.hpp"
 
+#include <fmt/format.h>
+
 #include "support/engine_test.hpp"
 
 namespace platform {
@@ -15,9 +17,10 @@ TEST_F(AnalyticsLogTest, AppendsOneLineOfJsonForEachEvent) {
     engine::Service<engine::AnalyticsSdk>().SendDesignEvent("a\"\nb");
 
     const std::string start = R"(\{"time":"[-0-9]{10}T[:0-9]{8}Z","kind":)";
+    const std::string first = start + R"("checkpoint","name":"FirstLaunch"\})";
+    const std::string second = start + R"("design","name":"a\\"\\nb"\})";
     EXPECT_THAT(dataFolder.Read("Analytics.jsonl"),
-                testing::MatchesRegex(start + R"("checkpoint","name":"FirstLaunch"\})" + "\n" + start +
-                                      R"("design","name":"a\\"\\nb"\})" + "\n"));
+                testing::MatchesRegex(fmt::format("{}\n{}\n", first, second)));
 }
 
 }  // namespace
