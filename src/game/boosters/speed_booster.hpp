@@ -39,6 +39,7 @@ public:
     /// Offers a boost, at a price that then stands until it is bought.
     void Show();
     float GetPrice() const override { return _price; }
+    bool isBoosted() const { return _isBoosted; }
 
     SavedCount& useCount();
     ViewPresenter& view() const { return *_view; }

@@ -1,0 +1,96 @@
+#include "bot/level_record.hpp"
+
+#include "bot/sight.hpp"
+#include "core/extensions/text_formatter.hpp"
+#include "game/boosters/speed_booster.hpp"
+#include "game/buy_objects/buy_zone.hpp"
+#include "game/containers/world.hpp"
+#include "game/level/game_level.hpp"
+#include "game/producers/milestones.hpp"
+#include "game/producers/producers_upgrade_point.hpp"
+#include "game/renovate/scene_renovation.hpp"
+#include "game/upgrades/level_upgrade.hpp"
+#include "game/upgrades/level_upgrade_popup.hpp"
+#include "game/upgrades/level_upgrade_view.hpp"
+#include "kit/currencies/currency_model.hpp"
+
+namespace bot {
+
+using namespace game;
+
+namespace {
+
+std::string MinutesAndSeconds(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+}  // namespace
+
+int LevelRecord::Count(Goods kind) const {
+    return static_cast<int>(std::ranges::count(purchases, kind, &Purchase::kind));
+}
+
+std::string LevelRecord::Summary() const {
+    return fmt::format(
+        "{} {} {}\n"
+        "  {} sales, the first after {:.1f} s, the best {}; {:.0f}% painted in the first minute\n"
+        "  bought: zones {} ({} left), upgrades {} ({} left), station levels {}, renovations {}, boosts {}\n"
+        "  {} milestones; at most {:.0f} s without a purchase\n",
+        id, completed ? "finished in" : "played for", MinutesAndSeconds(seconds), sales,
+        firstSale.value_or(0), TextFormatter::ResourceCountIdleFormat(bestSale), paintedInAMinute * 100,
+        Count(Goods::Zone), zonesLeft, Count(Goods::Upgrade), upgradesLeft, Count(Goods::StationLevel),
+        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait);
+}
+
+std::string LevelRecord::Diary() const {
+    std::string text;
+    for (const Purchase& purchase : purchases)
+        text += fmt::format("  {:>5} {:3.0f}% {:>7}  {}\n", MinutesAndSeconds(purchase.time),
+                            purchase.painted * 100, TextFormatter::ResourceCountIdleFormat(purchase.price),
+                            purchase.name);
+    return text;
+}
+
+Recorder::Recorder(const Stage& stage, LevelRecord& record) : _stage(stage), _record(record) {
+    record.id = stage.level->id();
+    stage.wallet->earned.On(this, &Recorder::OnSale);
+    stage.wallet->used.On(this, [this](float amount) { _paid = amount; });
+    for (const auto& zone : stage.zones)
+        zone->onComplete.On(this, [this, zone] { OnPurchase(Goods::Zone, zone->config().name, _paid); });
+    for (const auto& station : stage.world->points())
+        station->onLevelUp.On(this, [this, station](int level) {
+            OnPurchase(Goods::StationLevel, fmt::format("{} level {}", station->id(), level + 1), _paid);
+        });
+    stage.shop->onUpgrade.On(
+        this, [this](LevelUpgradeView& row) { OnPurchase(Goods::Upgrade, row.upgrade().id, _paid); });
+    stage.renovation->onRenovate.On(this, [this] { OnPurchase(Goods::Renovation, "renovation", 0); });
+    stage.booster->onBoostStart.On(this, [this] { OnPurchase(Goods::Boost, "boost", _paid); });
+    for (const auto& milestone : FindAll<ProducerMilestone>())
+        milestone->onComplete.On(this, [this] { ++_record.milestones; });
+}
+
+void Recorder::Advance(float seconds) {
+    _record.completed = _stage.level->completed();
+    if (_record.completed) return;
+    _record.seconds += seconds;
+    if (_record.seconds <= 60) _record.paintedInAMinute = _stage.paintedShare();
+    _record.zonesLeft = static_cast<int>(std::ranges::count(_stage.zones, false, &BuyZone::completed));
+    _record.upgradesLeft =
+        static_cast<int>(std::ranges::count(_stage.shop->views(), false, &LevelUpgradeView::isBought));
+    const bool soldOut = _record.zonesLeft + _record.upgradesLeft == 0 &&
+                         std::ranges::all_of(_stage.world->points(), &ProducersUpgradePoint::IsFullUpgraded);
+    if (!soldOut) _record.longestWait = std::max(_record.longestWait, _record.seconds - _lastPurchase);
+}
+
+void Recorder::OnSale(float amount) {
+    if (_record.sales++ == 0) _record.firstSale = _record.seconds;
+    _record.bestSale = std::max(_record.bestSale, amount);
+}
+
+void Recorder::OnPurchase(Goods kind, std::string name, float price) {
+    _record.purchases.push_back({_record.seconds, kind, std::move(name), price, _stage.paintedShare()});
+    if (kind != Goods::Boost) _lastPurchase = _record.seconds;
+}
+
+}  // namespace bot

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bot/stage.hpp"
+
+namespace bot {
+
+struct Purchase {
+    float time;
+    Goods kind;
+    std::string name;
+    float price;
+    /// How much of the picture was painted by then, from 0 to 1.
+    float painted;
+
+    bool operator==(const Purchase&) const = default;
+};
+
+/// What happened in one level while the bot played it. Times are game seconds since the loading screen
+/// lifted.
+struct LevelRecord {
+    int Count(Goods kind) const;
+    /// The figures that the game is balanced by, on a few lines.
+    std::string Summary() const;
+    /// A line for each purchase.
+    std::string Diary() const;
+
+    bool operator==(const LevelRecord&) const = default;
+
+    std::string id;
+    /// Until the picture was complete, or so far.
+    float seconds = 0;
+    bool completed = false;
+
+    std::optional<float> firstSale;
+    int sales = 0;
+    float bestSale = 0;
+    float paintedInAMinute = 0;
+    int milestones = 0;
+    std::vector<Purchase> purchases;
+    /// The longest time without a purchase while the level had any left. Boosts do not count.
+    float longestWait = 0;
+    int zonesLeft = 0;
+    int upgradesLeft = 0;
+};
+
+/// Keeps the record of a running level, from the game's own signals.
+class Recorder : public engine::Object {
+public:
+    Recorder(const Stage& stage, LevelRecord& record);
+
+    /// After each frame of play.
+    void Advance(float seconds);
+
+private:
+    void OnSale(float amount);
+    void OnPurchase(Goods kind, std::string name, float price);
+
+    const Stage& _stage;
+    LevelRecord& _record;
+    float _lastPurchase = 0;
+    /// What the wallet last paid.
+    float _paid = 0;
+};
+
+}  // namespace bot
