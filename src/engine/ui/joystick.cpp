@@ -9,10 +9,12 @@ void Joystick::Describe(Class<Joystick>& type) {
     type.Field("base", &Joystick::_base);
     type.Field("knob", &Joystick::_knob);
     type.Field("radius", &Joystick::_radius).Range(1);
+    type.Field("onPress", &Joystick::onPress);
 }
 
 void Joystick::OnPress(const PointerEvent& pointer) {
     _center = rectTransform().ScreenToLocal(pointer.position);
+    onPress.Invoke();
 }
 
 void Joystick::OnHold(const PointerEvent& pointer) {

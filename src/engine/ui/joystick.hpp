@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/event.hpp"
 #include "engine/ui/control.hpp"
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     void OnPress(const PointerEvent& pointer) override;
     void OnHold(const PointerEvent& pointer) override;
     void OnRelease() override;
+
+    /// A press in its area, whether or not it goes on to steer.
+    Event<> onPress;
 
 private:
     void Created() override;
