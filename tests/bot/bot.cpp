@@ -19,6 +19,7 @@
 #include "kit/currencies/currency_model.hpp"
 #include "kit/popups/popup_buttons.hpp"
 #include "kit/scenes/scene_load_manager.hpp"
+#include "kit/tutorial_mask/hand_pointer.hpp"
 
 namespace bot {
 
@@ -72,7 +73,7 @@ struct Bot::Visit {
     float sinceCompleted = 0;
     /// The popups that it has read.
     std::set<std::string> knownPopups;
-    /// Where the tutorial's circle was at the last look, and how many of its hints have been followed.
+    /// Where the tutorial's hand was at the last look, and how many of its hints have been followed.
     std::optional<Vec2> hint;
     int hints = 0;
 };
@@ -83,11 +84,12 @@ Bot::~Bot() = default;
 
 void Bot::Step(const Action& draw) {
     const float seconds = 1 / _options.framesPerSecond;
+    // A gesture begins a frame after it is decided on, so a moment's picture shows what led to it.
+    _hand.Move(seconds);
     if (_hand.isFree()) {
         _hand.Rest(glance);
         Act();
     }
-    _hand.Move(seconds);
 
     const Action showMoments = [&] {
         for (const auto& moment : std::exchange(_moments, {})) _options.onMoment(moment);
@@ -175,7 +177,7 @@ bool Bot::FollowTutorial() {
     if (alpha == 0 && !stage()->lesson().As<BuyZoneStep>()) return false;
 
     _aim = "follow the tutorial";
-    const Vec2 hint = mask.rectTransform().screenRect().center();
+    const Vec2 hint = ScreenRectOf(stage()->finger->sceneObject()).center();
     if (alpha < 1) return true;
     if (!_visit->hint || glm::distance(hint, *_visit->hint) > 1) {
         _visit->hint = hint;

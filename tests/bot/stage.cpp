@@ -23,7 +23,7 @@
 #include "kit/buttons/world_button.hpp"
 #include "kit/currencies/currency_model.hpp"
 #include "kit/popups/popup_buttons.hpp"
-#include "kit/views/view_presenter.hpp"
+#include "kit/tutorial_mask/hand_pointer.hpp"
 
 namespace bot {
 
@@ -63,6 +63,7 @@ Stage::Stage()
       renovateButton(Require<SceneRenovateButton>()),
       booster(Require<SpeedBooster>()),
       mask(Require<UiMask>()),
+      finger(Require(Require<TutorialMask>()->GetComponentInChildren<BaseHandPointer>(Inactive::Include))),
       zones(FindAll<BuyZone>()),
       lessons(FindAll<TutorialStep>()),
       popups(FindAll<BasePopup>()) {}

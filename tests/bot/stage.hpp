@@ -6,6 +6,7 @@
 #include "engine/scene/scene_object.hpp"
 
 namespace kit {
+class BaseHandPointer;
 class BasePopup;
 class SoftCurrencyModel;
 class UiMask;
@@ -71,6 +72,7 @@ struct Stage {
     Ref<game::SceneRenovateButton> renovateButton;
     Ref<game::SpeedBooster> booster;
     Ref<kit::UiMask> mask;
+    Ref<kit::BaseHandPointer> finger;
     std::vector<Ref<game::BuyZone>> zones;
     std::vector<Ref<game::TutorialStep>> lessons;
     std::vector<Ref<kit::BasePopup>> popups;
