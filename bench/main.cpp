@@ -14,8 +14,10 @@ public:
             if (run.repetitions > 1 && run.aggregate_name != "median") continue;
             const std::string& name = run.run_name.function_name;
             if (run.counters.empty())
-                fmt::print("{} {:.2f} {}\n", name, run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit));
-            for (const auto& [unit, counter] : run.counters) fmt::print("{} {:.1f} {}\n", name, counter.value, unit);
+                fmt::print("{} {:.2f} {}\n", name, run.GetAdjustedRealTime(),
+                           benchmark::GetTimeUnitString(run.time_unit));
+            for (const auto& [unit, counter] : run.counters)
+                fmt::print("{} {:.2f} {}\n", name, counter.value, unit);
         }
     }
 };
