@@ -1,0 +1,68 @@
+#include "core/saves/save_paths.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/storage/serializer.hpp"
+#include "game/classes.hpp"
+#include "game/producers/producer.hpp"
+#include "game/orders/order_point.hpp"
+#include "game/producers/producers_upgrade_point.hpp"
+#include "support/engine_test.hpp"
+
+namespace game {
+namespace {
+
+/// Each of the game's levels, with all its stands in place.
+class FloorPlanTest : public support::EngineTest, public testing::WithParamInterface<int> {
+protected:
+    FloorPlanTest() : EngineTest(game::RegisterClasses) {}
+
+    void SetUp() override {
+        options.assetsFolder = support::SourceFolder() / "assets";
+        Restart();
+        Service<Serializer>().SaveToFile("CurrentLevel", SavePaths::crossLevelDefaultFile, GetParam());
+        Service<SceneLoader>().Load("Loading");
+        Run(8, 0.1f);
+        for (const auto& stand : All<ProducersUpgradePoint>()) stand->sceneObject().SetActive(true);
+        solids = Physics::CollisionMask(At("Stage/Player").layer());
+        At("Stage/Player").SetActive(false);
+    }
+
+    template <class T>
+    std::vector<Ref<T>> All() const {
+        return At("Level").GetComponentsInChildren<T>(Inactive::Include);
+    }
+
+    /// What a character would bump into on the straight way; empty if nothing.
+    std::string ObstacleBetween(Vec3 from, Vec3 to) const {
+        constexpr float radius = 0.4f;
+        const Ray way{from + Axis::up * 0.5f, Normalized(to - from)};
+        const auto hit = Physics::SphereCast(way, radius, glm::distance(from, to), solids);
+        return hit ? hit->collider->label() : "";
+    }
+
+    static Vec3 SpotOf(const BaseInteractionPlace& place) { return place.interactPoint().position(); }
+
+    LayerMask solids;
+};
+
+TEST_P(FloorPlanTest, WorkersWalkClearOfTheFurniture) {
+    ASSERT_GE(All<OrderPoint>().size(), 2u);
+    ASSERT_GE(All<ProducerInteractionPlace>().size(), 4u);
+    for (const auto& counter : All<OrderPoint>())
+        for (const auto& machine : All<ProducerInteractionPlace>())
+            EXPECT_EQ(ObstacleBetween(SpotOf(counter->workersPlace()), SpotOf(*machine)), "")
+                << "from " << counter->label() << " to " << machine->label();
+}
+
+TEST_P(FloorPlanTest, ThePlayerIsWalledInOnEverySide) {
+    for (const Vec3& start : {Vec3(0, 0, -2), Vec3(0, 0, 4.5f)}) {
+        const Vec3 from = At("Level").transform().TransformPoint(start);
+        for (float heading = 0; heading < 360; heading += 10)
+            EXPECT_NE(ObstacleBetween(from, from + Euler({0, heading, 0}) * Axis::forward * 20.0f), "") << heading;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest, testing::Range(0, 5));
+
+}  // namespace
+}  // namespace game
