@@ -10,7 +10,8 @@ using namespace engine;
 void tween_step_1000(benchmark::State& state) {
     bench::Engine running;
     for (int i = 0; i < 1000; ++i)
-        tween::Move(SceneObject::Create("Mover").transform(), {i, 1, 2}, 3).Repeat(Tween::forever, LoopType::BackAndForth);
+        tween::Move(SceneObject::Create("Mover").transform(), {i, 1, 2}, 3)
+            .Repeat(Tween::forever, LoopType::BackAndForth);
     for (auto _ : state) running.runtime.Step(bench::frame);
 }
 BENCHMARK(tween_step_1000)->Apply(bench::Median)->Unit(benchmark::kMicrosecond);

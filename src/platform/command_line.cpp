@@ -33,7 +33,8 @@ std::string CommandLine::Text(const std::string& option, const std::string& fall
     return Has(option) ? _values.at(option) : fallback;
 }
 
-std::vector<float> CommandLine::Numbers(const std::string& option, std::vector<float> fallback, char separator) const {
+std::vector<float> CommandLine::Numbers(const std::string& option, std::vector<float> fallback,
+                                        char separator) const {
     if (!Has(option)) return fallback;
     const std::string& text = _values.at(option);
     std::vector<float> numbers;
@@ -59,7 +60,8 @@ engine::Vec2Int CommandLine::size() const {
     return {sides[0], sides[1]};
 }
 
-int RunProgram(const char* name, int argc, char** argv, const std::function<void(std::span<const std::string>)>& body) {
+int RunProgram(const char* name, int argc, char** argv,
+               const std::function<void(std::span<const std::string>)>& body) {
     try {
         body(std::vector<std::string>(argv + 1, argv + argc));
         return 0;

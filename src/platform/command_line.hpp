@@ -26,7 +26,8 @@ public:
     bool Has(const std::string& name) const { return _values.contains(name); }
     std::string Text(const std::string& option, const std::string& fallback) const;
     /// As many numbers as `fallback` has, with `separator` between them.
-    std::vector<float> Numbers(const std::string& option, std::vector<float> fallback, char separator = ',') const;
+    std::vector<float> Numbers(const std::string& option, std::vector<float> fallback,
+                               char separator = ',') const;
     /// "--size WxH"
     engine::Vec2Int size() const;
     /// What is no option.
@@ -39,6 +40,7 @@ private:
 
 /// Runs a program's body and gives its exit code. An exception becomes one line on stderr, and the code 2
 /// for a `UsageError` or 1 for any other.
-int RunProgram(const char* name, int argc, char** argv, const std::function<void(std::span<const std::string>)>& body);
+int RunProgram(const char* name, int argc, char** argv,
+               const std::function<void(std::span<const std::string>)>& body);
 
 }  // namespace platform

@@ -44,7 +44,9 @@ void SetKey(Key key, Uint8 state) {
 
 void FeedFinger(const SDL_TouchFingerEvent& finger, Vec2 windowPixels) {
     // A touchpad reports fingers too, but works through the mouse.
-    if (finger.touchId == SDL_MOUSE_TOUCHID || SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (finger.touchId == SDL_MOUSE_TOUCHID ||
+        SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
+        return;
     const auto id = static_cast<int>(finger.fingerId);
     const Vec2 position = Vec2(finger.x, 1 - finger.y) * windowPixels;
     if (finger.type == SDL_FINGERDOWN) InputFeed::BeginTouch(id, position);
@@ -65,11 +67,14 @@ void FeedSticks(SDL_GameController* gamepad) {
 
 void FeedInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
     const Vec2 density = windowPixels / windowPoints;
-    const auto moveMouse = [&](int x, int y) { InputFeed::MoveMouse((Vec2(x, windowPoints.y - y) + Vec2(0.5f, -0.5f)) * density); };
+    const auto moveMouse = [&](int x, int y) {
+        InputFeed::MoveMouse((Vec2(x, windowPoints.y - y) + Vec2(0.5f, -0.5f)) * density);
+    };
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            if (Input::isCursorLocked()) return InputFeed::NudgeMouse(Vec2(event.motion.xrel, -event.motion.yrel) * density);
+            if (Input::isCursorLocked())
+                return InputFeed::NudgeMouse(Vec2(event.motion.xrel, -event.motion.yrel) * density);
             return moveMouse(event.motion.x, event.motion.y);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -87,7 +92,8 @@ void FeedInput(const SDL_Event& event, Vec2 windowPoints, Vec2 windowPixels) {
         case SDL_CONTROLLERAXISMOTION: return FeedSticks(SDL_GameControllerFromInstanceID(event.caxis.which));
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            return SetKey(event.cbutton.button == SDL_CONTROLLER_BUTTON_A ? Key::GamepadButton : Key::None, event.cbutton.state);
+            return SetKey(event.cbutton.button == SDL_CONTROLLER_BUTTON_A ? Key::GamepadButton : Key::None,
+                          event.cbutton.state);
     }
 }
 

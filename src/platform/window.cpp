@@ -21,7 +21,8 @@ class FramePacer {
 public:
     /// Returns the seconds since the last frame began. A rate of 0 or less sets no limit.
     float AwaitFrame(int frameRate) {
-        const Steady::duration period = frameRate > 0 ? Steady::duration(std::chrono::seconds(1)) / frameRate : Steady::duration();
+        const Steady::duration period =
+            frameRate > 0 ? Steady::duration(std::chrono::seconds(1)) / frameRate : Steady::duration();
         // A late frame is not made up for.
         _due = std::max(_due + period, Steady::now());
         std::this_thread::sleep_until(_due);
@@ -38,7 +39,8 @@ private:
 
 }  // namespace
 
-Window::Window(Vec2Int size) : _window(GlWindow::Kind::OnScreen, size), _renderer(std::make_unique<GlRenderer>()) {
+Window::Window(Vec2Int size)
+    : _window(GlWindow::Kind::OnScreen, size), _renderer(std::make_unique<GlRenderer>()) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();  // or an input method would take the walking keys
     SetWaitsForDisplay(true);

@@ -3,8 +3,8 @@
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/serializer.hpp"
 #include "game/classes.hpp"
-#include "game/producers/producer.hpp"
 #include "game/orders/order_point.hpp"
+#include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "support/engine_test.hpp"
 
@@ -58,7 +58,8 @@ TEST_P(FloorPlanTest, ThePlayerIsWalledInOnEverySide) {
     for (const Vec3& start : {Vec3(0, 0, -2), Vec3(0, 0, 4.5f)}) {
         const Vec3 from = At("Level").transform().TransformPoint(start);
         for (float heading = 0; heading < 360; heading += 10)
-            EXPECT_NE(ObstacleBetween(from, from + Euler({0, heading, 0}) * Axis::forward * 20.0f), "") << heading;
+            EXPECT_NE(ObstacleBetween(from, from + Euler({0, heading, 0}) * Axis::forward * 20.0f), "")
+                << heading;
     }
 }
 

@@ -17,11 +17,17 @@ class OffscreenTest : public support::EngineTest {
 protected:
     OffscreenTest() {
         screen().size = {100, 100};
-        Spawn("{name: Camera, position: [0, 0, -20], components: {Camera: {orthographic: true, layers: [Default]}}}");
-        Spawn("{name: Light, components: {Light: {direction: [0, 20], sky: '#404040', ground: '#404040', sun: '#808080', background: '#000000'}}}");
+        Spawn(
+            "{name: Camera, position: [0, 0, -20], components: {Camera: {orthographic: true, layers: "
+            "[Default]}}}");
+        Spawn(
+            "{name: Light, components: {Light: {direction: [0, 20], sky: '#404040', ground: '#404040', sun: "
+            "'#808080', background: '#000000'}}}");
     }
 
-    Color ColorAt(float x, float y) { return offscreen.Capture().GetPixel(Truncate(50 + x * 10), Truncate(50 + y * 10)); }
+    Color ColorAt(float x, float y) {
+        return offscreen.Capture().GetPixel(Truncate(50 + x * 10), Truncate(50 + y * 10));
+    }
 
     Offscreen offscreen;
 };
@@ -45,7 +51,9 @@ TEST_F(OffscreenTest, ShadowsFollowTheirCastersAndCanBeTurnedOff) {
 
 TEST_F(OffscreenTest, MaterialsGlowBlendAndHideWhatIsBehind) {
     const auto add = [&](const std::string& position, const std::string& material) {
-        Spawn("{position: " + position + ", components: {MeshRenderer: {castShadows: false, mesh: {quad: 2, gloss: 0}, material: " + material + "}}}");
+        Spawn("{position: " + position +
+              ", components: {MeshRenderer: {castShadows: false, mesh: {quad: 2, gloss: 0}, material: " +
+              material + "}}}");
     };
     add("[-3, 0, 0]", "{color: '#ff0000', emission: '#000080'}");
     add("[-3, 0, 1]", "'#00ff0080'");
@@ -58,7 +66,9 @@ TEST_F(OffscreenTest, MaterialsGlowBlendAndHideWhatIsBehind) {
 TEST_F(OffscreenTest, ManyMovingCopiesAreOneInstancedCallAndKeepTheirColours) {
     graphics().shadows = false;
     offscreen.Capture();
-    const auto& first = *Spawn("{position: 99, components: {MeshRenderer: {mesh: {box: 0.9, round: 0.2, gloss: 0}}}}").GetComponent<MeshRenderer>();
+    const auto& first =
+        *Spawn("{position: 99, components: {MeshRenderer: {mesh: {box: 0.9, round: 0.2, gloss: 0}}}}")
+             .GetComponent<MeshRenderer>();
     for (int i = 0; i < 25; ++i) {
         MaterialPropertyBlock block;
         block.SetColor("_AlbedoColor", i == 7 ? Colors::red : Color{0, 0, 1});
@@ -71,10 +81,13 @@ TEST_F(OffscreenTest, ManyMovingCopiesAreOneInstancedCallAndKeepTheirColours) {
 }
 
 TEST_F(OffscreenTest, DrawingsAndRenderTexturesStandUprightAtAnyRenderScale) {
-    assetsFolder.Write("flag.svg", "<svg width='8' height='8'><rect width='4' height='4' fill='#ff0000'/></svg>");
+    assetsFolder.Write("flag.svg",
+                       "<svg width='8' height='8'><rect width='4' height='4' fill='#ff0000'/></svg>");
     WriteAsset("mirror", "{class: RenderTexture, size: 32}");
     Spawn("{layer: UI, components: {SpriteRenderer: {sprite: flag.svg, size: 10}}}");
-    Spawn("{position: [0, 0, -5], components: {Camera: {orthographic: true, layers: [UI], targetTexture: mirror}}}");
+    Spawn(
+        "{position: [0, 0, -5], components: {Camera: {orthographic: true, layers: [UI], targetTexture: "
+        "mirror}}}");
     Spawn("components: {SpriteRenderer: {sprite: mirror, size: 8}}");
     Spawn("{position: [0, 0, 1], components: {SpriteRenderer: {color: '#0000ff', size: 10}}}");
     for (const float scale : {1.0f, 0.65f}) {

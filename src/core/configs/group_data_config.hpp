@@ -58,7 +58,8 @@ protected:
 
 private:
     auto Position(int index, int limit) {
-        if (index < 0 || index >= limit) throw std::out_of_range(label() + " has no item " + std::to_string(index));
+        if (index < 0 || index >= limit)
+            throw std::out_of_range(label() + " has no item " + std::to_string(index));
         return items.begin() + index;
     }
 };

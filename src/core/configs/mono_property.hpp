@@ -56,7 +56,9 @@ private:
 template <class T>
 class ListMonoProperty {
 public:
-    explicit ListMonoProperty(SceneObjectGetter refGetter) : _refGetter(std::move(refGetter)) { GetFromSelf(); }
+    explicit ListMonoProperty(SceneObjectGetter refGetter) : _refGetter(std::move(refGetter)) {
+        GetFromSelf();
+    }
 
     ListMonoProperty& GetFromSelf() {
         return Append([](SceneObject& object) { return object.GetComponents<T>(); });
@@ -72,7 +74,8 @@ public:
     const std::vector<Ref<T>>& value() {
         if (!_components) {
             std::vector<Ref<T>> found;
-            for (const Getter getter : _getters) std::ranges::copy(getter(_refGetter()), std::back_inserter(found));
+            for (const Getter getter : _getters)
+                std::ranges::copy(getter(_refGetter()), std::back_inserter(found));
             _components = std::move(found);
         }
         return *_components;

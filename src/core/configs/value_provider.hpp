@@ -30,7 +30,9 @@ class StringValueProvider : public ValueProvider<std::string> {};
 
 class TransformProvider : public ValueProvider<Ref<Transform>> {
 public:
-    static void Describe(Class<TransformProvider>& type) { type.Field("_transform", &TransformProvider::_transform); }
+    static void Describe(Class<TransformProvider>& type) {
+        type.Field("_transform", &TransformProvider::_transform);
+    }
 
     Ref<Transform> value() const override { return _transform; }
 

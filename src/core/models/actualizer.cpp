@@ -8,7 +8,8 @@ void Actualizer::Describe(Class<Actualizer>& type) {
 
 const std::vector<Ref<IActualize>>& Actualizer::actualizes() {
     if (!_actualizes)
-        _actualizes = GetComponentsInChildren<IActualize>(_includeInactive ? Inactive::Include : Inactive::Skip);
+        _actualizes =
+            GetComponentsInChildren<IActualize>(_includeInactive ? Inactive::Include : Inactive::Skip);
     return *_actualizes;
 }
 

@@ -55,7 +55,8 @@ public:
     static void Describe(Class<IntModifier>& type);
 
     IntModifier() = default;
-    IntModifier(int valueModifier, NumericAction action) : _numericAction(action), _valueModifier(valueModifier) {}
+    IntModifier(int valueModifier, NumericAction action)
+        : _numericAction(action), _valueModifier(valueModifier) {}
     /// Multiplies by a fraction, and truncates toward zero.
     explicit IntModifier(float multiplier) : _valueModifier(0), _multiplier(multiplier) {}
 

@@ -18,7 +18,8 @@ struct ModuleInfo {
 
     /// Found under `as`, an interface or base of it: `{typeid(IAnalytics), analytics}`.
     template <std::derived_from<Marker> Module>
-    ModuleInfo(const std::type_info& as, std::shared_ptr<Module> made) : ModuleInfo(as, Ref<Module>(made.get())) {
+    ModuleInfo(const std::type_info& as, std::shared_ptr<Module> made)
+        : ModuleInfo(as, Ref<Module>(made.get())) {
         owner = std::move(made);
     }
 

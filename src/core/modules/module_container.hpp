@@ -58,7 +58,8 @@ protected:
 
 class MonoInitializer : public Component {};
 
-/// When created, finds the modules of its hierarchies and its installers, then fills every bound member there.
+/// When created, finds the modules of its hierarchies and its installers, then fills every bound member
+/// there.
 template <class Marker>
 class MonoModulesContainer : public MonoInitializer, public IModuleContainer<Marker> {
 public:

@@ -6,7 +6,8 @@ namespace core {
 
 void ModuleTable::Add(const std::type_info& type, Ref<Object> module) {
     if (!_modules.emplace(type, module).second)
-        throw std::invalid_argument("An item with the same key has already been added. Key: " + FullTypeName(type));
+        throw std::invalid_argument("An item with the same key has already been added. Key: " +
+                                    FullTypeName(type));
 }
 
 Ref<Object> ModuleTable::Find(const std::type_info& type) const {

@@ -25,11 +25,15 @@ struct Callback {
 
     /// Whether the handler is to run now.
     bool BeginTurn() {
- if (conditions) [[unlikely]] return BeginConditionalTurn();
- return added && countdown != 0; }
+        if (conditions) [[unlikely]]
+            return BeginConditionalTurn();
+        return added && countdown != 0;
+    }
     void EndTurn(bool ran) {
-        if (countdown > 0 && ran) [[unlikely]] SetCountdown(countdown - 1);
-        if (conditions) [[unlikely]] EndConditionalTurn();
+        if (countdown > 0 && ran) [[unlikely]]
+            SetCountdown(countdown - 1);
+        if (conditions) [[unlikely]]
+            EndConditionalTurn();
     }
     void SetCountdown(int value);
     void Off();

@@ -60,7 +60,8 @@ Camera::Shot Camera::shot() const {
              orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2)};
     if (frame) {
         const Vec2 pixels = pixelSize();
-        own.halfHeight = std::max(frame->y, frame->x * pixels.y / pixels.x) / 2 / (orthographic ? 1 : distance);
+        own.halfHeight =
+            std::max(frame->y, frame->x * pixels.y / pixels.x) / 2 / (orthographic ? 1 : distance);
     }
     const auto elapsed = static_cast<float>(Time::time() - _takenOverAt);
     if (!_takenOver || elapsed >= blendTime) return own;
@@ -78,8 +79,9 @@ Vec2 Camera::HalfSizeAt(const Shot& shot, float depth) const {
 Mat4 Camera::viewProjection() const {
     const Shot now = shot();
     const Vec2 half = HalfSizeAt(now, nearClip);
-    const Mat4 projection = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                         : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Mat4 projection = orthographic
+                                ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                                : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     return glm::translate(projection * glm::mat4_cast(glm::inverse(now.rotation)), -now.position);
 }
 
@@ -93,7 +95,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
     const Shot now = shot();
-    return now.position + now.rotation * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(now, point.z), point.z);
+    return now.position +
+           now.rotation * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(now, point.z), point.z);
 }
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {

@@ -6,7 +6,8 @@ Extent Extent::Transformed(const Mat4& matrix) const {
     if (isEmpty()) return {};
     const Vec3 middle = matrix * Vec4(center(), 1);
     const Vec3 half = size() * 0.5f;
-    const Vec3 reach = glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
+    const Vec3 reach =
+        glm::abs(matrix[0]) * half.x + glm::abs(matrix[1]) * half.y + glm::abs(matrix[2]) * half.z;
     return {middle - reach, middle + reach};
 }
 
@@ -33,7 +34,8 @@ std::span<Vertex> Geometry::Append(const Geometry& source, const Mat4& matrix) {
         vertex.position = axes * vertex.position + offset;
         const Vec3 normal = turn * Vec3(vertex.normal[0], vertex.normal[1], vertex.normal[2]);
         const float squared = SqrLength(normal);
-        if (squared > 1e-30f && squared < 1e30f) vertex.normal = PackNormal(normal * (1 / std::sqrt(squared)));
+        if (squared > 1e-30f && squared < 1e30f)
+            vertex.normal = PackNormal(normal * (1 / std::sqrt(squared)));
     }
 
     const std::size_t firstIndex = indices.size();

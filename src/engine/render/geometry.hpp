@@ -23,7 +23,9 @@ struct Vertex {
 };
 
 inline std::array<std::int8_t, 3> PackNormal(Vec3 unit) {
-    const auto pack = [](float value) { return static_cast<std::int8_t>(static_cast<int>(value * 127 + 128.5f) - 128); };
+    const auto pack = [](float value) {
+        return static_cast<std::int8_t>(static_cast<int>(value * 127 + 128.5f) - 128);
+    };
     return {pack(unit.x), pack(unit.y), pack(unit.z)};
 }
 

@@ -19,10 +19,12 @@ const Frame& Graphics::BuildFrame() {
 
 void Graphics::AddView(Camera& camera) {
     const Quat rotation = camera.shot().rotation;
-    View& view = _frame.views.emplace_back(camera.viewProjection(), rotation * Axis::forward, camera.targetTexture.get());
+    View& view = _frame.views.emplace_back(camera.viewProjection(), rotation * Axis::forward,
+                                           camera.targetTexture.get());
     if (!_lights.empty()) view.lighting = *_lights.back();
     view.lighting.shadows &= shadows;
-    view.lighting.background = camera.background.value_or(view.target ? Colors::clear : view.lighting.background);
+    view.lighting.background =
+        camera.background.value_or(view.target ? Colors::clear : view.lighting.background);
 
     _seen.clear();
     for (const Drawable* drawable : _drawables)

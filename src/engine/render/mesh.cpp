@@ -49,8 +49,9 @@ public:
         for (int row = 0; row < part.rows; ++row) {
             for (int column = 0; column < part.repeat; ++column) {
                 const auto count = static_cast<float>(column);
-                const Mat4 copy = glm::translate(Mat4(1), part.step * count + part.rowStep * static_cast<float>(row)) *
-                                  glm::mat4_cast(Euler(part.turn * count)) * local;
+                const Mat4 copy =
+                    glm::translate(Mat4(1), part.step * count + part.rowStep * static_cast<float>(row)) *
+                    glm::mat4_cast(Euler(part.turn * count)) * local;
                 const Paint paint = inherited.CoveredBy(part, static_cast<std::size_t>(row + column));
                 PlaceContent(part, parent * copy, paint);
                 if (part.mirror) PlaceContent(part, glm::scale(parent, *part.mirror) * copy, paint);
@@ -95,7 +96,8 @@ private:
     Mat4 LocalMatrix(const MeshPart& part) {
         const Mat4 pose = glm::scale(glm::mat4_cast(Euler(part.rotation)), part.scale);
         const float underside = part.base && IsPrimitive(part) ? ShapeOf(part).extent.min.y : 0;
-        return glm::translate(glm::translate(Mat4(1), part.base.value_or(part.at)) * pose, {0, -underside, 0});
+        return glm::translate(glm::translate(Mat4(1), part.base.value_or(part.at)) * pose,
+                              {0, -underside, 0});
     }
 
     static bool IsPrimitive(const MeshPart& part) { return part.parts.empty() && !part.mesh; }

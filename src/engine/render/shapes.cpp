@@ -56,8 +56,10 @@ private:
     std::uint32_t IndexOf(Vec3 position, Vec3 normal) {
         const Vertex vertex{.position = position, .normal = PackNormal(normal)};
         const glm::ivec3 place = glm::round(position * 1e4f);
-        const std::array<int, 6> key{place.x, place.y, place.z, vertex.normal[0], vertex.normal[1], vertex.normal[2]};
-        const auto [entry, added] = _welded.try_emplace(key, static_cast<std::uint32_t>(_into.vertices.size()));
+        const std::array<int, 6> key{place.x,          place.y,          place.z,
+                                     vertex.normal[0], vertex.normal[1], vertex.normal[2]};
+        const auto [entry, added] =
+            _welded.try_emplace(key, static_cast<std::uint32_t>(_into.vertices.size()));
         if (added) {
             _into.vertices.push_back(vertex);
             _into.extent.Add(position);
@@ -102,7 +104,8 @@ Curve WithNormals(std::vector<Vec2> points, bool closed) {
     for (std::size_t i = 0; i < count; ++i) {
         const Vec2 own = normals[i];
         curve.push_back({points[i], closed || i > 0 ? blend(own, normals[(i + count - 1) % count]) : own});
-        curve.push_back({points[i + 1], closed || i + 1 < count ? blend(own, normals[(i + 1) % count]) : own});
+        curve.push_back(
+            {points[i + 1], closed || i + 1 < count ? blend(own, normals[(i + 1) % count]) : own});
     }
     return curve;
 }
@@ -137,7 +140,8 @@ void Sweep(Builder& builder, const Curve& profile, const Curve& path, Ends ends)
             ring.push_back({{place.x, point.position.y, place.y}, {facing.x, point.normal.y, facing.y}});
         }
         builder.Strip(previous, ring);
-        if (ends == Ends::Capped && (&point == &profile.front() || &point == &profile.back())) builder.Fan(ring);
+        if (ends == Ends::Capped && (&point == &profile.front() || &point == &profile.back()))
+            builder.Fan(ring);
         previous = std::move(ring);
     }
 }
@@ -148,8 +152,10 @@ Curve Wall(float bottomRadius, float topRadius, float height, float round, int s
     const float bottomInset = round * std::tan((quarterTurn + lean) / 2);
     const float topInset = round * std::tan((quarterTurn - lean) / 2);
     Curve profile;
-    AddArc(profile, {std::max(0.0f, bottomRadius - bottomInset), round - height / 2}, round, -quarterTurn, lean, steps);
-    AddArc(profile, {std::max(0.0f, topRadius - topInset), height / 2 - round}, round, lean, quarterTurn, steps);
+    AddArc(profile, {std::max(0.0f, bottomRadius - bottomInset), round - height / 2}, round, -quarterTurn,
+           lean, steps);
+    AddArc(profile, {std::max(0.0f, topRadius - topInset), height / 2 - round}, round, lean, quarterTurn,
+           steps);
     return profile;
 }
 
@@ -162,7 +168,8 @@ void BuildBox(Builder& builder, const Primitive& shape) {
     Curve path;
     float angle = 0;
     for (const Vec2& sign : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
-        AddArc(path, sign * (Vec2(half.x, half.z) - corner), 0, angle, angle + quarterTurn, QuarterSteps(corner));
+        AddArc(path, sign * (Vec2(half.x, half.z) - corner), 0, angle, angle + quarterTurn,
+               QuarterSteps(corner));
         angle += quarterTurn;
     }
     path.push_back(path.front());
@@ -184,7 +191,8 @@ void BuildCapsule(Builder& builder, const Primitive& shape, float height) {
     const float radius = shape.size.x / 2;
     const int sides = SidesFor(shape, std::max(radius, shape.size.z / 2));
     builder.Stretch({1, shape.size.y / height, shape.size.z / shape.size.x});
-    Sweep(builder, Wall(radius, radius, height, radius, std::max(2, (sides + 1) / 4)), Turn(sides), Ends::Open);
+    Sweep(builder, Wall(radius, radius, height, radius, std::max(2, (sides + 1) / 4)), Turn(sides),
+          Ends::Open);
 }
 
 void BuildTorus(Builder& builder, const Primitive& shape) {
@@ -202,7 +210,8 @@ void BuildTorus(Builder& builder, const Primitive& shape) {
 void BuildLathe(Builder& builder, const Primitive& shape) {
     const float radius = std::ranges::max(shape.points, {}, [](Vec2 point) { return point.x; }).x;
     builder.Stretch(shape.size);
-    Sweep(builder, WithNormals(shape.points, false), Turn(SidesFor(shape, radius * shape.size.x)), Ends::Open);
+    Sweep(builder, WithNormals(shape.points, false), Turn(SidesFor(shape, radius * shape.size.x)),
+          Ends::Open);
 }
 
 float Cross(Vec2 origin, Vec2 a, Vec2 b) {
@@ -216,7 +225,8 @@ void FillOutline(Builder& builder, std::vector<Vec2> outline) {
         const Vec2 b = outline[i];
         const Vec2 c = outline[(i + 1) % outline.size()];
         const auto isInside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+            return p != a && p != b && p != c && Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 &&
+                   Cross(c, a, p) >= 0;
         };
         if (Cross(a, b, c) < 0 || std::ranges::any_of(outline, isInside)) {
             ++i;

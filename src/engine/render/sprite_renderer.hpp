@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// An unlit image in its object's x-y plane, upright when seen along z. Without a sprite it is a plain rectangle.
+/// An unlit image in its object's x-y plane, upright when seen along z. Without a sprite it is a plain
+/// rectangle.
 class SpriteRenderer : public Drawable {
 public:
     static void Describe(Class<SpriteRenderer>& type);

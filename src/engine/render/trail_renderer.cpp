@@ -36,9 +36,11 @@ void TrailRenderer::Draw(DrawList& list) const {
     Vec3 lastRight;
     Color lastColor;
     for (std::size_t i = 0; i < _points.size(); ++i) {
-        const Vec3 heading = _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
+        const Vec3 heading =
+            _points[std::min(i + 1, _points.size() - 1)].position - _points[i > 0 ? i - 1 : 0].position;
         const float spent = i == 0 ? 1 : Clamp01(_points[i].age / time);
-        const Vec3 side = Normalized(glm::cross(heading, list.cameraForward())) * (width * widthMultiplier * (1 - spent) / 2);
+        const Vec3 side = Normalized(glm::cross(heading, list.cameraForward())) *
+                          (width * widthMultiplier * (1 - spent) / 2);
         const Vec3 left = _points[i].position - side;
         const Vec3 right = _points[i].position + side;
         const Color color = colorGradient.Evaluate(spent);

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A ribbon along the way that its object has lately come, narrowing to a point. It starts afresh when enabled.
+/// A ribbon along the way that its object has lately come, narrowing to a point. It starts afresh when
+/// enabled.
 class TrailRenderer : public Drawable {
 public:
     static void Describe(Class<TrailRenderer>& type);

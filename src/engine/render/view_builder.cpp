@@ -15,7 +15,8 @@ constexpr std::size_t leastInstanceVertices = 48;
 /// Whether a tint is all that an instance has to carry.
 bool CanBeInstanced(const Figure& figure) {
     return figure.geometry->vertices.size() >= leastInstanceVertices &&
-           figure.surface == Surface{.albedo = figure.surface.albedo, .castsShadows = figure.surface.castsShadows} &&
+           figure.surface ==
+               Surface{.albedo = figure.surface.albedo, .castsShadows = figure.surface.castsShadows} &&
            glm::determinant(glm::mat3(figure.matrix)) > 0;
 }
 
@@ -42,8 +43,7 @@ ViewBuilder::ViewBuilder() : _dot(32, 32) {
     }
 }
 
-void ViewBuilder::Build(View& view, const Quat& cameraRotation,
-                        std::span<const Drawable* const> drawables) {
+void ViewBuilder::Build(View& view, const Quat& cameraRotation, std::span<const Drawable* const> drawables) {
     _cameraAxes = glm::mat3_cast(cameraRotation);
     _seen = Frustum(view.viewProjection);
     const bool areaMoved = _shadowArea.Cover(view.viewProjection, view.lighting.toSun);
@@ -124,12 +124,14 @@ void ViewBuilder::BatchMoving(View& view) {
     }
 
     std::ranges::stable_sort(_merged, {}, [](const Figure& figure) {
-        return std::tuple(figure.surface.castsShadows, figure.surface.receivesShadows, HandleOf(figure.boundTexture()).slot);
+        return std::tuple(figure.surface.castsShadows, figure.surface.receivesShadows,
+                          HandleOf(figure.boundTexture()).slot);
     });
     for (const Figure& figure : _merged) {
         const std::size_t first = _stream.indices.size();
         figure.AppendTo(_stream);
-        Extend(view.opaque, first, {.texture = figure.boundTexture(), .receivesShadows = figure.surface.receivesShadows});
+        Extend(view.opaque, first,
+               {.texture = figure.boundTexture(), .receivesShadows = figure.surface.receivesShadows});
         if (_sunlit && figure.surface.castsShadows) Extend(view.shadows.moving, first, {});
     }
 }
@@ -144,7 +146,8 @@ void ViewBuilder::BatchInstances(View& view, std::span<const Figure> copies) {
 }
 
 void ViewBuilder::BatchBlended(View& view) {
-    std::ranges::stable_sort(_blended, {}, [](const Blended& item) { return std::pair(item.sortingOrder, -item.depth); });
+    std::ranges::stable_sort(_blended, {},
+                             [](const Blended& item) { return std::pair(item.sortingOrder, -item.depth); });
     for (const Blended& item : _blended) {
         const std::size_t first = _stream.indices.size();
         if (const Figure* figure = std::get_if<Figure>(&item.shape)) {
@@ -164,7 +167,8 @@ void ViewBuilder::AppendQuad(const Quad& quad) {
     const std::array<Vec2, 4> uv{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
     for (std::size_t i = 0; i < uv.size(); ++i) {
         const Texel color = Texel::From(quad.colors[i]);
-        _stream.vertices.push_back({.position = quad.corners[i], .albedo = color, .emission = color, .uv = uv[i]});
+        _stream.vertices.push_back(
+            {.position = quad.corners[i], .albedo = color, .emission = color, .uv = uv[i]});
     }
     for (const std::uint32_t corner : {0u, 2u, 1u, 0u, 3u, 2u}) _stream.indices.push_back(first + corner);
 }
@@ -172,14 +176,16 @@ void ViewBuilder::AppendQuad(const Quad& quad) {
 void ViewBuilder::Extend(std::vector<Batch>& batches, std::size_t firstIndex, Batch kind) const {
     const auto continues = [&](const Batch& last) {
         return last.geometry == &_stream && last.firstIndex + last.indexCount == firstIndex &&
-               last.texture == kind.texture && last.lit == kind.lit && last.receivesShadows == kind.receivesShadows;
+               last.texture == kind.texture && last.lit == kind.lit &&
+               last.receivesShadows == kind.receivesShadows;
     };
     if (batches.empty() || !continues(batches.back())) {
         kind.geometry = &_stream;
         kind.firstIndex = static_cast<std::uint32_t>(firstIndex);
         batches.push_back(kind);
     }
-    batches.back().indexCount = static_cast<std::uint32_t>(_stream.indices.size()) - batches.back().firstIndex;
+    batches.back().indexCount =
+        static_cast<std::uint32_t>(_stream.indices.size()) - batches.back().firstIndex;
 }
 
 }  // namespace engine

@@ -36,7 +36,8 @@ private:
     void BatchInstances(View& view, std::span<const Figure> copies);
     void BatchBlended(View& view);
     void AppendQuad(const Quad& quad);
-    /// Gives what was appended to `_stream` since `firstIndex` to the last batch if it is alike, else to a new one.
+    /// Gives what was appended to `_stream` since `firstIndex` to the last batch if it is alike, else to a
+    /// new one.
     void Extend(std::vector<Batch>& batches, std::size_t firstIndex, Batch kind) const;
 
     Scenery _scenery;

@@ -21,7 +21,8 @@ void SetVertexAttributes() {
 void SetInstanceAttributes() {
     SetAttribute(5, 4, GL_UNSIGNED_BYTE, sizeof(Instance), offsetof(Instance, albedo));
     for (GLuint column = 0; column < 4; ++column)
-        SetAttribute(6 + column, 4, GL_FLOAT, sizeof(Instance), offsetof(Instance, matrix) + column * sizeof(engine::Vec4));
+        SetAttribute(6 + column, 4, GL_FLOAT, sizeof(Instance),
+                     offsetof(Instance, matrix) + column * sizeof(engine::Vec4));
     for (GLuint location = firstInstanceLocation; location < locationCount; ++location)
         glVertexAttribDivisor(location, 1);
 }
@@ -45,7 +46,8 @@ void GeometryCache::Draw(const engine::Batch& batch) {
     } else {
         Upload(GL_ARRAY_BUFFER, _instances, batch.instances);
         SetInstanceAttributes();
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, static_cast<GLsizei>(batch.instances.size()));
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first,
+                                static_cast<GLsizei>(batch.instances.size()));
     }
     ++_drawCalls;
 }

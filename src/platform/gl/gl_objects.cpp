@@ -43,7 +43,8 @@ void SetSampling(GLint minification, GLint magnification) {
 void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSize, GLbitfield what) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, what, fromSize == toSize ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, fromSize.x, fromSize.y, 0, 0, toSize.x, toSize.y, what,
+                      fromSize == toSize ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
 }
 
@@ -67,7 +68,8 @@ void GlSurface::Bind(engine::Vec2Int size) {
     }
     if (_kind != Kind::ColorOnly) attach(_depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error(fmt::format("the graphics device cannot draw {} x {} pixels", size.x, size.y));
+        throw std::runtime_error(
+            fmt::format("the graphics device cannot draw {} x {} pixels", size.x, size.y));
 }
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)

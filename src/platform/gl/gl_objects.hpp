@@ -51,7 +51,8 @@ void SetAttribute(GLuint location, int components, GLenum type, std::size_t stri
 void SetSampling(GLint minification, GLint magnification);
 
 /// Copies all of one framebuffer over all of another, which it leaves bound.
-void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSize, GLbitfield what = GL_COLOR_BUFFER_BIT);
+void Blit(GLuint from, engine::Vec2Int fromSize, GLuint to, engine::Vec2Int toSize,
+          GLbitfield what = GL_COLOR_BUFFER_BIT);
 
 /// A framebuffer with storage of its own.
 class GlSurface {

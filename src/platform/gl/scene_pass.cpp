@@ -66,7 +66,8 @@ int ScenePass::Draw(const Frame& frame, GLuint screen) {
     _geometry.Sweep();
     _targets.Sweep();
     glDisable(GL_SCISSOR_TEST);
-    for (const View& view : frame.views) view.target ? DrawToTexture(view) : DrawToScreen(view, frame, screen);
+    for (const View& view : frame.views)
+        view.target ? DrawToTexture(view) : DrawToScreen(view, frame, screen);
 
     glBindFramebuffer(GL_FRAMEBUFFER, screen);
     glViewport(0, 0, frame.size.x, frame.size.y);
@@ -81,7 +82,8 @@ void ScenePass::DrawToTexture(const View& view) {
     const Vec2Int size = view.target->size();
     DrawView(view, target.samples, size);
     glBindFramebuffer(GL_FRAMEBUFFER, target.resolved);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _textures.Bind(view.target), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _textures.Bind(view.target),
+                           0);
     Blit(target.samples, size, target.resolved, size);
 }
 
@@ -155,7 +157,8 @@ const GlProgram& ScenePass::ProgramFor(const View& view, const Batch& batch) {
     if (batch.receivesShadows && view.shadows.width > 0) defines += "#define SHADOWED\n";
     if (batch.texture) defines += "#define TEXTURED\n";
     if (!batch.instances.empty()) defines += "#define INSTANCED\n";
-    return _programs.try_emplace(defines, shaders::surfaceVertex, shaders::surfaceFragment, defines).first->second;
+    return _programs.try_emplace(defines, shaders::surfaceVertex, shaders::surfaceFragment, defines)
+        .first->second;
 }
 
 }  // namespace platform

@@ -22,7 +22,8 @@ private:
         GlFramebuffer framebuffer;
     };
 
-    void DrawCasters(const std::vector<engine::Batch>& casters, const engine::Mat4& viewProjection, GeometryCache& geometry);
+    void DrawCasters(const std::vector<engine::Batch>& casters, const engine::Mat4& viewProjection,
+                     GeometryCache& geometry);
 
     GlProgram _program;
     GlProgram _instancedProgram;

@@ -8,11 +8,19 @@ namespace core {
 namespace {
 
 TEST(TextFormatter, ShortensAmountsToOneDecimal) {
-    const std::pair<std::int64_t, std::string_view> cases[] = {
-        {999, "999"},        {1'000, "1K"},          {1'049, "1K"},      {1'150, "1.2K"},
-        {1'234, "1.2K"},     {1'250, "1.3K"},        {999'999, "1000K"}, {1'000'000, "1M"},
-        {2'500'000, "2.5M"}, {1'000'000'000, "1B"},  {-5'000, "-5000"},  {1'149'999, "1.1M"},
-        {5'000'500'000'000, "5000.5B"}};
+    const std::pair<std::int64_t, std::string_view> cases[] = {{999, "999"},
+                                                               {1'000, "1K"},
+                                                               {1'049, "1K"},
+                                                               {1'150, "1.2K"},
+                                                               {1'234, "1.2K"},
+                                                               {1'250, "1.3K"},
+                                                               {999'999, "1000K"},
+                                                               {1'000'000, "1M"},
+                                                               {2'500'000, "2.5M"},
+                                                               {1'000'000'000, "1B"},
+                                                               {-5'000, "-5000"},
+                                                               {1'149'999, "1.1M"},
+                                                               {5'000'500'000'000, "5000.5B"}};
     for (const auto& [amount, text] : cases) EXPECT_EQ(TextFormatter::ResourceCountIdleFormat(amount), text);
 }
 
@@ -23,8 +31,8 @@ TEST(TextFormatter, TruncatesFloatAmountsAndSaturates) {
 }
 
 TEST(TextFormatter, RoundsHalvesOfADecimalAwayFromZero) {
-    const std::pair<float, std::string_view> cases[] = {
-        {2, "2.0"}, {0.25f, "0.3"}, {1.15f, "1.2"}, {-1.25f, "-1.3"}, {9.96f, "10.0"}, {-0.01f, "0.0"}};
+    const std::pair<float, std::string_view> cases[] = {{2, "2.0"},       {0.25f, "0.3"},  {1.15f, "1.2"},
+                                                        {-1.25f, "-1.3"}, {9.96f, "10.0"}, {-0.01f, "0.0"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(TextFormatter::OneDecimal(value), text);
 }
 

@@ -18,8 +18,9 @@ TEST_F(CameraTest, PointsRaysAndTheDrawnPictureAgree) {
     // Both look along +x and take in 10 x 20 units at 10 ahead, so +z is to their left.
     for (const std::string lens : {"fieldOfView: 90", "orthographic: true, orthographicSize: 10"}) {
         SCOPED_TRACE(lens);
-        const auto camera = Spawn("{position: [-10, 1, 0], rotation: [0, 90, 0], components: {Camera: {" + lens + "}}}")
-                                .GetComponent<Camera>();
+        const auto camera =
+            Spawn("{position: [-10, 1, 0], rotation: [0, 90, 0], components: {Camera: {" + lens + "}}}")
+                .GetComponent<Camera>();
         const Vec3 point(0, 6, 2.5f);
         EXPECT_THAT(camera->WorldToViewportPoint(point), IsAt(0.25, 0.75, 10));
         EXPECT_THAT(camera->WorldToScreenPoint(point), IsAt(100, 600, 10));
@@ -35,7 +36,8 @@ TEST_F(CameraTest, PointsRaysAndTheDrawnPictureAgree) {
 
 TEST_F(CameraTest, ItsFrameJustFitsAWindowOfAnyShape) {
     Spawn("components: {Camera: {frame: [9, 16], distance: 30}}");
-    const std::pair<Vec2, Vec2> cases[] = {{{900, 2100}, {1, 0.881f}}, {{540, 960}, {1, 1}}, {{1280, 720}, {0.658f, 1}}};
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{900, 2100}, {1, 0.881f}}, {{540, 960}, {1, 1}}, {{1280, 720}, {0.658f, 1}}};
     for (const auto& [window, corner] : cases) {
         screen().size = window;
         EXPECT_THAT(Camera::main()->WorldToViewportPoint({4.5f, 8, 30}), IsAt(corner.x, corner.y, 30));

@@ -17,10 +17,15 @@ constexpr Texel blue{0, 0, 255, 255};
 
 class GraphicsTest : public support::EngineTest {
 protected:
-    GraphicsTest() { Spawn("{name: Camera, position: [0, 30, -30], rotation: [45, 0, 0], components: {Camera: {layers: [Default]}}}"); }
+    GraphicsTest() {
+        Spawn(
+            "{name: Camera, position: [0, 30, -30], rotation: [45, 0, 0], components: {Camera: {layers: "
+            "[Default]}}}");
+    }
 
     MeshRenderer& AddQuad(const std::string& material, const std::string& more = "") {
-        return *Spawn("{components: {MeshRenderer: {mesh: {quad: 1}, material: " + material + "}}, " + more + "}")
+        return *Spawn("{components: {MeshRenderer: {mesh: {quad: 1}, material: " + material + "}}, " + more +
+                      "}")
                     .GetComponent<MeshRenderer>();
     }
 
@@ -34,7 +39,8 @@ protected:
         std::vector<Texel> colors;
         for (const Batch& batch : batches)
             for (std::uint32_t i = 0; i < batch.indexCount; i += 6)
-                colors.push_back(batch.geometry->vertices[batch.geometry->indices[batch.firstIndex + i]].albedo);
+                colors.push_back(
+                    batch.geometry->vertices[batch.geometry->indices[batch.firstIndex + i]].albedo);
         return colors;
     }
 
@@ -63,7 +69,8 @@ TEST_F(GraphicsTest, EveryChangeToMergedSceneryShowsInTheNextFrameAndOnlyOnce) {
     EXPECT_THAT(Quads(Draw().opaque), ElementsAre(green));
 
     hidden.SetEnabled(true);
-    for (int frame = 0; frame < 700; ++frame) ASSERT_THAT(Quads(Draw().opaque), UnorderedElementsAre(green, blue));
+    for (int frame = 0; frame < 700; ++frame)
+        ASSERT_THAT(Quads(Draw().opaque), UnorderedElementsAre(green, blue));
     EXPECT_THAT(Draw().shadows.moving, IsEmpty());
 }
 

@@ -22,7 +22,9 @@ private:
 float Volume(const Geometry& geometry) {
     float volume = 0;
     for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](std::size_t n) { return geometry.vertices[geometry.indices[i + n]].position + 1.0f; };
+        const auto corner = [&](std::size_t n) {
+            return geometry.vertices[geometry.indices[i + n]].position + 1.0f;
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;
@@ -51,8 +53,11 @@ TEST_F(MeshTest, EverySolidShapeIsClosedFacesOutwardAndFillsItsSize) {
 }
 
 TEST_F(MeshTest, CopiesStepAndTurnAndTakeTheirColoursInTurn) {
-    WriteAsset("post", "[{box: [1, 2, 1], round: 0, base: [0, 0, 0]}, {sphere: 1, at: [0, 2, 0], color: '#00ff00', material: 1}]");
-    const Mesh& fence = Load("{mesh: post, at: [0, 0, 5], repeat: 3, step: [10, 0, 0], colors: ['#ff0000', '#0000ff']}");
+    WriteAsset("post",
+               "[{box: [1, 2, 1], round: 0, base: [0, 0, 0]}, {sphere: 1, at: [0, 2, 0], color: '#00ff00', "
+               "material: 1}]");
+    const Mesh& fence =
+        Load("{mesh: post, at: [0, 0, 5], repeat: 3, step: [10, 0, 0], colors: ['#ff0000', '#0000ff']}");
 
     ASSERT_EQ(fence.pieces().size(), 2u);
     EXPECT_EQ(fence.pieces()[0].extent.min, Vec3(-0.5f, 0, 4.5f));
@@ -78,7 +83,8 @@ TEST_F(MeshTest, ABrokenPartIsRefusedWithItsLine) {
         {"{mesh: loop}", "loop.yaml:2.*part of itself"},
     };
     for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<DataError>(testing::ContainsRegex(message))) << yaml;
+        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<DataError>(testing::ContainsRegex(message)))
+            << yaml;
 }
 
 }  // namespace

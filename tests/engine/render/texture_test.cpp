@@ -22,7 +22,8 @@ TEST_F(TextureTest, TexelsOfAPngCountFromItsBottomRow) {
 }
 
 TEST_F(TextureTest, AnSvgKnowsItsSizeWithoutBeingDrawn) {
-    assetsFolder.Write("sized.svg", "<svg stroke-width='9' width=\"40px\" height='30' viewBox='0 0 4 3'></svg>");
+    assetsFolder.Write("sized.svg",
+                       "<svg stroke-width='9' width=\"40px\" height='30' viewBox='0 0 4 3'></svg>");
     assetsFolder.Write("boxed.svg", "<?xml?><svg width='100%' height='100%' viewBox='-5 -5 64 32'></svg>");
     EXPECT_EQ(assets().Load<Texture>("sized.svg").size(), Vec2Int(40, 30));
     EXPECT_EQ(assets().Load<Texture>("boxed.svg").size(), Vec2Int(64, 32));
@@ -35,7 +36,8 @@ TEST_F(TextureTest, AMissingOrDamagedImageIsNamed) {
     assetsFolder.Write("cut.svg", "<svg width='4' height='4'><path d=");
     assetsFolder.Write("sizeless.svg", "<svg></svg>");
     for (const char* file : {"gone.png", "cut.png", "text.png", "cut.svg", "sizeless.svg"})
-        EXPECT_THAT([&] { assets().Load<Texture>(file); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(file)));
+        EXPECT_THAT([&] { assets().Load<Texture>(file); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(file)));
 }
 
 }  // namespace
