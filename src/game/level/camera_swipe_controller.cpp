@@ -88,6 +88,7 @@ void PopupSwipeBlocker::Disabled() {
     if (!_popup) return;
     _popup->showStarted.Off(this, &PopupSwipeBlocker::Block);
     _popup->hideStarted.Off(this, &PopupSwipeBlocker::UnBlock);
+    UnBlock();  // a bought zone takes its popup with it, still open
 }
 
 }  // namespace game

@@ -63,17 +63,24 @@ void ProducersUpgradeNotification::Enabled() {
     Notification::Enabled();
     popup->showStarted.On(this, &ProducersUpgradeNotification::OnShowStarted);
     popup->hideStarted.On(this, &ProducersUpgradeNotification::OnHideStarted);
-    if (!CanShow()) OnNotEnough();
+    // A popup that is hiding can still be tapped, with the badge already back.
+    upgradePoint->onLevelUp.On(this, &ProducersUpgradeNotification::Refresh);
+    Refresh();
 }
 
 void ProducersUpgradeNotification::Disabled() {
     Notification::Disabled();
     popup->showStarted.Off(this, &ProducersUpgradeNotification::OnShowStarted);
     popup->hideStarted.Off(this, &ProducersUpgradeNotification::OnHideStarted);
+    upgradePoint->onLevelUp.Off(this, &ProducersUpgradeNotification::Refresh);
 }
 
 bool ProducersUpgradeNotification::CanShow() const {
     return !upgradePoint->IsFullUpgraded();
+}
+
+void ProducersUpgradeNotification::Refresh() {
+    CanShow() ? Actualize() : OnNotEnough();
 }
 
 void ProducersUpgradeNotification::OnShowStarted() {

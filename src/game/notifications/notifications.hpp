@@ -64,6 +64,7 @@ private:
     void Enabled() override;
     void Disabled() override;
     bool CanShow() const override;
+    void Refresh();
     void OnShowStarted();
     void OnHideStarted();
 };

@@ -21,7 +21,12 @@ TheSaveProperty<bool>& TutorialStep::completedProperty() const {
     return *_completed;
 }
 
+bool TutorialStep::isPending() const {
+    return !completed() && !IsCompleted() && !level->completed();
+}
+
 void TutorialStep::Launch() {
+    level->onComplete.Once(tutorialMask.get(), &TutorialMask::Hide);
     analytics->SendCheckpoint("Tutorial_" + _id + "_Start");
     OnStart();
     onStart.Dispatch();
@@ -63,7 +68,7 @@ void CurrencyStep::OnStart() {
 }
 
 void CurrencyStep::Check() {
-    if (!hasEnough()) return;
+    if (!hasEnough() || level->completed()) return;
     currencyModel->onChange.Off(this, &CurrencyStep::Check);
     OnEnoughMoney();
 }

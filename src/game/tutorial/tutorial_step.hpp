@@ -27,7 +27,8 @@ public:
     bool completed() const override { return completedProperty().value(); }
     /// Whether the game is already as this step would leave it.
     virtual bool IsCompleted() const = 0;
-    bool isPending() const { return !completed() && !IsCompleted(); }
+    /// Never once the level is completed: the screen then belongs to its ending.
+    bool isPending() const;
 
     void Launch();
     void Complete();
