@@ -1,0 +1,268 @@
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/texture.hpp"
+#include "game/characters/worker.hpp"
+#include "game/level/camera_swipe_controller.hpp"
+#include "game/level/first_launch.hpp"
+#include "game/level/game_level.hpp"
+#include "game/level/level_starter.hpp"
+#include "game/painting/pixel.hpp"
+#include "game/shop_test.hpp"
+#include "kit/hud/hud.hpp"
+
+namespace game {
+namespace {
+
+constexpr Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+
+using LevelTest = ShopTest;
+
+TEST_F(LevelTest, TheCounterPicksTheLevelAndGrowsPastTheLast) {
+    const std::tuple<int, const char*, int> cases[] = {{-3, "First Shop", 1},
+                                                       {1, "Second Shop", 2},
+                                                       {7, "Second Shop", 8},
+                                                       {INT_MAX, "Second Shop", INT_MAX}};
+    for (const auto& [saved, name, next] : cases) {
+        Store("CrossLevel/Default.save", "CurrentLevel", saved);
+        Open();
+        Step();
+        EXPECT_EQ(TextOf("Screen/Title"), name);
+        picture().Complete();
+        picture().Complete();
+        EXPECT_EQ(Stored("CrossLevel/Default.save", "CurrentLevel"), next);
+    }
+}
+
+TEST_F(LevelTest, TheStartAmountIsGivenOnceAndAgainOnlyToAShopThatCouldNeverEarn) {
+    Open();
+    EXPECT_EQ(wallet().amount(), 5);
+    EXPECT_TRUE(Get<GameLevel>("Level").isFirstLaunch());
+    wallet().SetNewAmount(2);
+    Open();
+    Step();
+    EXPECT_EQ(wallet().amount(), 2);
+    EXPECT_FALSE(Get<GameLevel>("Level").isFirstLaunch());
+
+    Store("first/BuyZones.save", "apples", false);
+    Open();
+    Step();
+    EXPECT_EQ(wallet().amount(), 5);
+}
+
+/// Notes what a kill would leave behind just as the wallet first changes.
+struct Witness : Component, ISceneInitializer {
+    InitializeOrder order() const override { return InitializeOrder::Init; }
+    void Initialize() override {
+        Modules::Get<SoftCurrencyModel>()->onChange.Once(
+            this, [this] { launchedFirst = Modules::Get<GameLevel>()->firstLaunch().value(); });
+    }
+
+    bool launchedFirst = true;
+};
+
+TEST_F(LevelTest, TheStartAmountIsStoredBeforeTheLaunchIs) {
+    Edit("scenes/Shop", "      LevelSpawner:", "      Witness:\n      LevelSpawner:");
+    Register<Witness>();
+    Open();
+    EXPECT_FALSE(Get<Witness>("Systems").launchedFirst);
+}
+
+TEST_F(LevelTest, ItStartsOnceHalfASecondAfterItHasAProducerAndNoBlocker) {
+    Store("first/BuyZones.save", "apples", false);
+    Open();
+    LevelStarter& starter = *Modules::Get<LevelStarter>();
+    starter.onStart.On(Note("start"));
+    Run(1);
+    starter.startBlocker.Add(&world());
+    At("Level/Apples/Stand").SetActive(true);
+    EXPECT_FALSE(starter.started());
+    starter.startBlocker.Remove(&world());
+    EXPECT_NEAR(Until([&] { return !heard.empty(); }), 0.5f, 0.03f);
+    At("Level/Berries/Stand").SetActive(true);
+    Run(1);
+    EXPECT_THAT(heard, SizeIs(1));
+}
+
+TEST_F(LevelTest, TheLastPixelRevealsThePictureAndTheButtonOpensTheNextLevel) {
+    Store("first/Image.save", "ImageColoredPixes", 13);
+    Open();
+    Until([&] { return picture().completed(); });
+    EXPECT_TRUE(Modules::Get<Hud>()->isHide());
+    EXPECT_TRUE(Modules::Get<CameraSwipeController>()->blocker.isBlocked());
+    EXPECT_THAT(checkpoints(), ElementsAre("first_Started", "first_Completed"));
+
+    EXPECT_NEAR(Until([&] { return !Popup("Screen/Complete").isHidden(); }), 1.5f, 0.05f);
+    EXPECT_TRUE(IsActive("Finish/Camera"));
+    EXPECT_FALSE(IsActive("Picture/Pixels"));
+    EXPECT_EQ(Get<SpriteRenderer>("Picture/Video").color(), Colors::white);
+    EXPECT_NEAR(Get<SpriteRenderer>("Picture/Sheen").color().a, 0.5f, 0.01f);
+    EXPECT_THAT(Active<Worker>("Level"), IsEmpty());
+
+    Click("Screen/Complete/Content");
+    Run(1);
+    EXPECT_EQ(TextOf("Screen/Title"), "Second Shop");
+    EXPECT_EQ(wallet().amount(), 70);
+    EXPECT_EQ(painted(), 0);
+}
+
+TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
+    Edit("configs/shop", "clip: ramp.ogv, ", "");
+    Open();
+    picture().Complete();
+    Run(1.6f);
+    EXPECT_FALSE(Popup("Screen/Complete").isHidden());
+    EXPECT_TRUE(IsActive("Picture/Pixels"));
+}
+
+TEST_F(LevelTest, TheGreetingNamesTheLevelAndLaunchesOnce) {
+    Open();
+    auto& greeting = Get<FirstLaunchPopup>("Screen/Greeting");
+    greeting.onLaunch.On(Note("launch"));
+    greeting.Show();
+    EXPECT_EQ(TextOf("Screen/Greeting/Content/Label"), "First Shop");
+    Click("Screen/Greeting/Content");
+    Click("Screen/Greeting/Content");
+    EXPECT_THAT(heard, SizeIs(1));
+    EXPECT_TRUE(greeting.isHidden());
+}
+
+TEST_F(LevelTest, ASwipeSlidesTheCameraWithinItsRangeAndAPopupTakesItHome) {
+    Open();
+    Step();
+    const Vec2 start = {50, 300};
+    const auto swipe = [&](float travel) {
+        mouse.Drag(start, start + Vec2(0, travel));
+        Run(3);
+        return PlaceOf("Level/Rig");
+    };
+    EXPECT_THAT(swipe(3), IsAt(0, 0, 0));
+    EXPECT_THAT(swipe(5000), IsAt(5, 0, 0));
+    EXPECT_THAT(swipe(-5000), IsAt(-5, 0, 0));
+
+    Popup("Screen/Shop").Show();
+    EXPECT_THAT(swipe(5000), IsAt(0, 0, 0));
+    Popup("Screen/Shop").Hide();
+    EXPECT_THAT(swipe(0), IsAt(0, 0, 0));
+    EXPECT_THAT(swipe(5000), IsAt(5, 0, 0));
+}
+
+class PictureTest : public ShopTest {
+protected:
+    void Configure(const std::string& grid) {
+        WriteAsset("configs/shop", _config);
+        Edit("configs/shop", "width: 4, height: 4, gameSegments: 16", grid);
+    }
+
+    static std::string Cells(const std::vector<Ref<Pixel>>& pixels) {
+        std::string cells;
+        for (const auto& pixel : pixels)
+            cells += std::to_string(pixel->coordinates.x) + std::to_string(pixel->coordinates.y) + " ";
+        return cells;
+    }
+
+private:
+    const std::string _config = assetsFolder.Read("configs/shop.yaml");
+};
+
+TEST_F(PictureTest, BlocksAreAveragedFromOpaqueBlackSoOnlyLargeClearOnesAreSkipped) {
+    DrawPicture({"rr..", "bb..", "gggg", "gggg"});
+    Configure("width: 2, height: 2, gameSegments: 4");
+    Open();
+    ASSERT_EQ(Cells(picture().pixels()), "00 10 01 11 ");
+    EXPECT_EQ(picture().pixels()[2]->color, Color(0.5f, 0, 0.5f, 1.25f));
+    EXPECT_EQ(picture().pixels()[3]->color.a, 0.25f);
+    EXPECT_THAT(picture().pixels()[2]->transform().localPosition(), IsAt(-1, 1, 0));
+    EXPECT_THAT(picture().pixels()[2]->transform().localScale(), IsAt(2, 2, 2));
+
+    DrawPicture(std::vector<std::string>(4, "....rrrr"));
+    Configure("width: 2, height: 1, gameSegments: 2");
+    Open();
+    EXPECT_EQ(Cells(picture().pixels()), "10 ");
+    EXPECT_EQ(picture().image().size.oneSegmentPixels, 2);
+}
+
+TEST_F(PictureTest, ABlobGrowsBreadthFirstAndNeverJumpsToAnotherRegion) {
+    DrawPicture({"...r", "....", "rrr.", "rrr."});
+    Open();
+    EXPECT_EQ(Cells(picture().GetPixels(0)), "");
+    EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "00 10 01 11 20 ");
+    EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "21 ");
+    EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "33 ");
+    EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "");
+}
+
+TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndIsClampedToWhatIsBuilt) {
+    const std::tuple<int, int, bool> cases[] = {
+        {-4, 0, false}, {6, 6, false}, {12, 12, true}, {99, 16, true}};
+    Configure("width: 4, height: 4, gameSegments: 12");
+    for (const auto& [saved, shown, completed] : cases) {
+        SCOPED_TRACE(saved);
+        Store("CrossLevel/Default.save", "CurrentLevel", 0);
+        Store("first/Image.save", "ImageColoredPixes", saved);
+        Open();
+        EXPECT_EQ(painted(), shown);
+        EXPECT_TRUE(std::ranges::is_partitioned(picture().pixels(), &Pixel::completed));
+        EXPECT_EQ(Stored("first/Image.save", "ImageColoredPixes"), shown);
+        EXPECT_EQ(Get<GameLevel>("Level").completed(), completed);
+    }
+}
+
+TEST_F(PictureTest, AGoalBeyondTheBuiltPixelsIsStillReached) {
+    DrawPicture({"rgb"});
+    Configure("width: 3, height: 1, gameSegments: 100");
+    Open();
+    EXPECT_EQ(picture().whitePixels(), 3);
+    Until([&] { return picture().completed(); });
+    picture().pixels().front()->Colorize();
+    EXPECT_EQ(Stored("first/Image.save", "ImageColoredPixes"), 3);
+}
+
+TEST_F(PictureTest, ASegmentMakesBandsOfItsColors) {
+    Open();
+    const ImageSegment row({picture().pixels().begin(), picture().pixels().begin() + 4}, 4);
+    EXPECT_THAT(row.colors(), ElementsAre(red, green, blue));
+    EXPECT_THAT(row.GetCentroid(), IsAt(0, 1.5, 8));
+    EXPECT_EQ(row.GetGradient(2).Evaluate(0.4f), red);
+    EXPECT_EQ(row.GetGradient(2).Evaluate(0.6f), green);
+    EXPECT_EQ(row.GetGradient(9).Evaluate(0.7f), blue);
+    EXPECT_THAT(ImageSegment({}, 0).GetGradient(3).colorKeys, IsEmpty());
+}
+
+TEST(ImageGenerator, SimplifyingTakesTheNearestNeighbourAndTheEarlierOfEquals) {
+    constexpr Color pink{1, 0.2f, 0.2f, 0.5f};
+    EXPECT_THAT(ImageGenerator::SimplifyColors({green, red, pink}, 3, 1), ElementsAre(red, pink, red));
+    EXPECT_THAT(ImageGenerator::SimplifyColors({green, red, blue}, 1, 3), ElementsAre(red, green, red));
+    EXPECT_THAT(ImageGenerator::SimplifyColors({pink}, 1, 1), ElementsAre(pink));
+}
+
+TEST_F(PictureTest, TheLoadingWaveRunsFromTheLeftOfARaggedPictureUntilTheGameOpens) {
+    DrawPicture({"rr", ".r"});
+    KillAndRestart();
+    OpenLoading();
+    LoadScene(R"(
+children:
+  - name: Wave
+    components:
+      SceneModulesContainer:
+      Camera:
+      ImageBuilder: {_pixelsPool: {_template: templates/parts#Pixel, _parent: .}, _maxWidth: 2, _colorizeAtInit: true}
+      WaveAnimation: {_waveHeight: 2, _waveDuration: 0.2, _columnDelay: 0.2}
+      LoadingImage: {_imageBuilder: ., _waveAnimation: ., _camera: ., _texture: picture.png, _segments: 4,
+                     _size: {width: 2, height: 2}, _renderTexture: {class: RenderTexture, size: [8, 8]}}
+      LoadingScene: {_gameSceneName: Shop}
+)");
+    const auto heights = [&] {
+        const auto pixels = Active<Pixel>("Wave");
+        return Vec3(pixels.at(0)->transform().localPosition().z, pixels.at(1)->transform().localPosition().z,
+                    pixels.at(2)->transform().localPosition().z);
+    };
+    Wait(0.2f);
+    EXPECT_THAT(heights(), IsNear({0, -2, 0}, 0.2f));
+    Wait(0.2f);
+    EXPECT_THAT(heights(), IsNear({-2, 0, -2}, 0.2f));
+    Wait(0.4f);
+    EXPECT_THAT(heights(), IsNear({0, -2, 0}, 0.2f));
+    EXPECT_NEAR(Until([] { return scene().name() == "Shop"; }), 0.3f, 0.1f);
+}
+
+}  // namespace
+}  // namespace game

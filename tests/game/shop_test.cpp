@@ -1,0 +1,92 @@
+#include "game/shop_test.hpp"
+
+#include "engine/render/texture.hpp"
+#include "engine/ui/button.hpp"
+#include "game/buy_objects/box_thrower.hpp"
+#include "game/classes.hpp"
+#include "game/painting/pixel.hpp"
+#include "kit/buttons/ui_button.hpp"
+#include "kit/popups/base_popup.hpp"
+#include "kit/views/view_presenter.hpp"
+
+namespace game {
+
+ShopTest::ShopTest() {
+    options.registerClasses = game::RegisterClasses;
+    copy(support::SourceFolder() / "tests/data/shop", assetsFolder.path(),
+         std::filesystem::copy_options::recursive);
+    DrawPicture({"rrrr", "gggg", "bbbb", "rrgb"});
+    Store("first/BuyZones.save", "apples", true);
+}
+
+void ShopTest::Open() {
+    KillAndRestart();
+    OpenLoading();
+    Service<SceneLoader>().Load("Shop");
+}
+
+void ShopTest::Edit(const std::string& path, const std::string& from, const std::string& to) {
+    std::string yaml = assetsFolder.Read(path + ".yaml");
+    WriteAsset(path, yaml.replace(yaml.find(from), from.size(), to));
+}
+
+void ShopTest::SwitchOn(const std::string& levelChild) {
+    Edit("templates/first", levelChild + "\n    active: false", levelChild);
+}
+
+void ShopTest::DrawPicture(const std::vector<std::string>& rows) {
+    Texture texture(rows.front().size(), rows.size());
+    for (int y = 0; y < texture.height(); ++y) {
+        for (int x = 0; x < texture.width(); ++x) {
+            const char letter = rows[rows.size() - 1 - y][x];
+            texture.SetPixel(x, y, Color(letter == 'r', letter == 'g', letter == 'b', letter != '.'));
+        }
+    }
+    texture.SavePng(assetsFolder.path() / "picture.png");
+}
+
+std::vector<std::string> ShopTest::checkpoints() const {
+    auto names = Stored<std::vector<std::string>>("App/Analytics.save", "Checkpoint");
+    std::erase(names, "FirstLaunch");
+    return names;
+}
+
+float ShopTest::Until(const std::function<bool()>& condition) {
+    constexpr float frame = 0.02f;
+    for (int frames = 0; frames * frame < 120; ++frames) {
+        if (condition()) return frames * frame;
+        Step(frame);
+    }
+    throw std::runtime_error("waited in vain");
+}
+
+void ShopTest::Click(const SceneObject& button) {
+    const auto clickable = button.GetComponent<IButton>();
+    if (!button.activeInHierarchy() || !clickable->interactable()) return;
+    if (const auto onCanvas = button.GetComponent<Button>())
+        onCanvas->onClick.Invoke();
+    else
+        clickable->onClick.Dispatch();
+}
+
+int ShopTest::boxes() const {
+    return Active<BuyBox>("Systems/Boxes").size();
+}
+
+void ShopTest::OpenBox() {
+    Click(Active<BuyBox>("Systems/Boxes").at(0)->sceneObject());
+}
+
+BasePopup& ShopTest::Popup(std::string_view path) const {
+    return Get<BasePopup>(path);
+}
+
+bool ShopTest::Shows(std::string_view path) const {
+    return At(path).activeInHierarchy() && Get<ViewPresenter>(path).showed();
+}
+
+int ShopTest::painted() const {
+    return std::ranges::count_if(picture().pixels(), &Pixel::completed);
+}
+
+}  // namespace game
