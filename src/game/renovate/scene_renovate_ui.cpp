@@ -78,7 +78,8 @@ void SceneRenovatePopup::OnHideStart() {
 }
 
 void SceneRenovatePopup::OnClick() {
-    if (!sceneRenovation->CanRenovate()) return;
+    // The fading HUD can open the popup again while the last renovation's price still stands.
+    if (sceneRenovation->isRenovating() || !sceneRenovation->CanRenovate()) return;
     sceneRenovation->Renovate();
     Hide();
 }

@@ -23,6 +23,7 @@ public:
 
     float GetPrice() const;
     bool CanRenovate() const;
+    bool isRenovating() const { return _cashedLevel > 0; }
     /// Counts a renovation that is still under way.
     bool IsFullyRenoved() const { return level() + _cashedLevel >= lastLevel(); }
     void Renovate();

@@ -2,6 +2,7 @@
 
 #include "game/boosters/speed_booster.hpp"
 #include "game/level/camera_swipe_controller.hpp"
+#include "game/level/game_level.hpp"
 #include "game/level/level_starter.hpp"
 #include "game/tutorial/tutorial_step.hpp"
 #include "game/upgrades/level_upgrade_popup.hpp"
@@ -18,7 +19,10 @@ void LevelTutorial::Describe(Class<LevelTutorial>& type) {
 
 void LevelTutorial::Starting() {
     _steps = GetComponentsInChildren<TutorialStep>();
-    if (!FirstPending()) return;
+    const auto step = FirstPending();
+    if (!step || step->level->completed()) return;
+    // The shop runs on under the mask. If it finishes the picture, the mask must not cover the way on.
+    step->level->onComplete.Once(this, [step] { step->tutorialMask->sceneObject().SetActive(false); });
 
     swipeController->blocker.Add(this);
     levelStarter->startBlocker.Add(this);

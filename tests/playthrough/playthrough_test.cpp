@@ -1,0 +1,41 @@
+#include "playthrough/playthrough_test.hpp"
+
+#include "engine/runtime/report.hpp"
+#include "engine/scene/scene.hpp"
+
+void PlaythroughTest::Start() {
+    Kill();
+    runtime = bot::Launch({.assetsFolder = support::SourceFolder() / "assets",
+                           .dataFolder = dataFolder.path(),
+                           .seed = seed,
+                           .devices = {.analytics = this}},
+                          screenSize);
+    player.emplace(options);
+}
+
+void PlaythroughTest::Kill() {
+    if (!runtime) return;
+    player.reset();
+    engine::scene().Clear();
+    EXPECT_THAT(engine::TakeReports(), testing::IsEmpty());
+    runtime.reset();
+}
+
+void PlaythroughTest::DeleteSaves() {
+    Kill();
+    std::filesystem::remove_all(dataFolder.path() / "Saves");
+}
+
+void PlaythroughTest::SkipTo(int level, int renovations) {
+    DeleteSaves();
+    dataFolder.Write("Saves/CrossLevel/Default.save",
+                     fmt::format(R"({{"CurrentLevel": {}, "Renovate_Level": {}}})", level, renovations));
+}
+
+void PlaythroughTest::PlayUntil(const std::function<bool()>& done) {
+    player->PlayUntil([&] { return player->stage() && done(); });
+}
+
+void PlaythroughTest::Record(std::string_view kind, std::string_view name) {
+    if (kind == "checkpoint") checkpoints.emplace_back(name);
+}
