@@ -67,7 +67,7 @@ TEST_P(Balance, BuyingIsAtLeastThreeTimesAsFastAsTheFirstZoneAlone) {
     player->PlayToLevel(GetParam().index + 1);
     const float seconds = record().seconds;
 
-    options = {.framesPerSecond = 10, .spending = bot::Spending::FirstZoneOnly};
+    options.spending = bot::Spending::FirstZoneOnly;
     StartLevel();
     PlayUntil([&] { return record().completed || record().seconds >= 3 * seconds; });
     EXPECT_FALSE(record().completed) << record().Summary();
