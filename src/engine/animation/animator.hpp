@@ -21,7 +21,6 @@ public:
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view parameter) { SetBool(parameter, true); }
     float GetFloat(std::string_view parameter) const;
-    int GetInteger(std::string_view parameter) const { return Truncate(GetFloat(parameter)); }
     bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
 
     /// The first object of that name below this one. Throws when there is none.

@@ -44,10 +44,6 @@ bool GetKeyDown(Key key) {
     return now().IsHeld(key) && !now().WasHeld(key);
 }
 
-bool GetKeyUp(Key key) {
-    return !now().IsHeld(key) && now().WasHeld(key);
-}
-
 float GetAxis(std::string_view name) {
     return ReadAxis(name, now().smoothedKeys);
 }

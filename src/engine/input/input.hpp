@@ -24,7 +24,6 @@ namespace Input {
 /// Mouse buttons are keys too: `GetKeyDown(Key::MouseLeft)`.
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
-bool GetKeyUp(Key key);
 
 /// "Horizontal", "Vertical": -1 to 1, from arrows and WASD (smoothed) or the gamepad's left stick.
 /// "Mouse X", "Mouse Y": this frame's motion in tens of pixels, also while the cursor is locked.

@@ -62,12 +62,10 @@ void ParticleSystem::Describe(Class<ParticleSystem>& type) {
     type.Field("bounce", &Self::_bounce).Range(0, 1);
     type.Field("angle", &Self::_angle);
     type.Field("spin", &Self::_spin);
-    type.Field("spinAxis", &Self::_spinAxis);
 
     type.Field("mesh", &Self::_mesh);
     type.Field("sprite", &Self::_sprite);
     type.Field("size", &Self::_size);
-    type.Field("proportions", &Self::_proportions);
     type.Field("sizeOverLife", &Self::_sizeOverLife);
     type.Field("stretch", &Self::_stretch).Range(0);
     type.Reader("color", &Self::ReadColors);
@@ -175,7 +173,7 @@ void ParticleSystem::Spawn(Vec3 offset) {
     const Color color = _colors[Service<ParticleRandom>().Range(0, static_cast<int>(_colors.size()))];
     Particle particle{.position = direction * Pick(_radius) + inBox * _box,
                       .velocity = direction * Pick(_speed),
-                      .axis = _spinAxis ? Normalized(*_spinAxis) : PickDirection({0, 180}),
+                      .axis = PickDirection({0, 180}),
                       .color = (color * Pick(_brightness)).WithAlpha(color.a),
                       .angle = Pick(_angle),
                       .spin = Pick(_spin),
@@ -224,14 +222,14 @@ void ParticleSystem::Draw(DrawList& list) const {
                          {.albedo = color, .lit = _lit, .castsShadows = false});
         } else {
             const Vec3 center = _local ? transform().TransformPoint(particle.position) : particle.position;
-            const Vec2 extent = Vec2(_proportions) * size * (_local ? EvenScale(transform()) : 1);
+            const Vec2 extent(size * (_local ? EvenScale(transform()) : 1));
             list.AddBillboard(_sprite.get(), center, extent, particle.angle, color);
         }
     }
 }
 
 Mat4 ParticleSystem::MatrixOf(const Particle& particle, float size) const {
-    Vec3 extent = _proportions * size;
+    Vec3 extent(size);
     Quat rotation;
     if (_stretch > 0) {
         // Longer and thinner along its way, at the same volume.

@@ -101,13 +101,11 @@ private:
     float _bounce = 0.4f;
     Between _angle{0, 360};
     Between _spin{0};
-    std::optional<Vec3> _spinAxis;
 
     // Looks
     Ref<Mesh> _mesh;
     Ref<Texture> _sprite;
     Between _size{0.2f};
-    Vec3 _proportions{1};
     Curve _sizeOverLife = Curve::Constant(1);
     float _stretch = 0;
     std::vector<Color> _colors{Colors::white};

@@ -40,10 +40,6 @@ void MaterialPropertyBlock::SetColor(PropertyId property, Color color) {
     PickColor(property, _albedo, _emission) = color;
 }
 
-Ref<Texture> MaterialPropertyBlock::GetTexture(PropertyId property) const {
-    return PickTexture(property, _baseMap);
-}
-
 void MaterialPropertyBlock::SetTexture(PropertyId property, Ref<Texture> texture) {
     PickTexture(property, _baseMap) = texture;
 }

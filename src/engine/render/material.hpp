@@ -29,7 +29,6 @@ public:
     /// Transparent black where none was set.
     Color GetColor(PropertyId property) const;
     void SetColor(PropertyId property, Color color);
-    Ref<Texture> GetTexture(PropertyId property) const;
     void SetTexture(PropertyId property, Ref<Texture> texture);
 
     void ApplyTo(Surface& surface) const {

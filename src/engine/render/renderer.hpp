@@ -24,7 +24,6 @@ public:
     std::vector<Ref<Material>> materials();
     Ref<Material> material() { return materials().at(0); }
 
-    const MaterialPropertyBlock& propertyBlock() const { return _block; }
     /// Takes a copy: later changes to `block` show only when it is set again.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
 

@@ -21,7 +21,6 @@ public:
 
     /// The outermost canvas that this one lies in, or itself.
     Canvas& root();
-    bool isInWorld() { return root()._space == CanvasSpace::World; }
     /// All zeros for a world canvas that no camera sees.
     Mat4 WorldToClipSpace();
 

@@ -15,8 +15,6 @@ public:
 
     /// No longer than 1.
     Vec2 tilt() const { return _tilt; }
-    float horizontal() const { return _tilt.x; }
-    float vertical() const { return _tilt.y; }
 
     void Affect(CanvasContext& context) override { context.backdrop = true; }
     bool Catches(Vec2) override { return false; }

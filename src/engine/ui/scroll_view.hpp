@@ -10,7 +10,6 @@ class ScrollView final : public Control {
 public:
     static void Describe(Class<ScrollView>& type);
 
-    RectTransform& content() const { return *_content; }
     /// The object that carries the `Mask`; it may be the scroll view's own.
     RectTransform& viewport() const;
 

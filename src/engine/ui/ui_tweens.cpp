@@ -1,16 +1,11 @@
 #include "engine/ui/ui_tweens.hpp"
 
 #include "engine/ui/canvas_group.hpp"
-#include "engine/ui/graphic.hpp"
 
 namespace engine::tween {
 
 Tween Fade(const Ref<CanvasGroup>& target, float alpha, float duration) {
     return Property(*target, &CanvasGroup::alpha, &CanvasGroup::SetAlpha, alpha, duration);
-}
-
-Tween Recolor(const Ref<Graphic>& target, Color to, float duration) {
-    return Field(*target, &Graphic::color, to, duration);
 }
 
 Tween AnchoredMove(const Ref<RectTransform>& target, Vec2 to, float duration) {

@@ -5,13 +5,11 @@
 namespace engine {
 
 class CanvasGroup;
-class Graphic;
 class RectTransform;
 
 namespace tween {
 
 Tween Fade(const Ref<CanvasGroup>& target, float alpha, float duration);
-Tween Recolor(const Ref<Graphic>& target, Color to, float duration);
 /// To an anchored position.
 Tween AnchoredMove(const Ref<RectTransform>& target, Vec2 to, float duration);
 /// To a size delta.

@@ -20,7 +20,6 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    Ref<VideoClip> clip() const { return _clip; }
     /// Stops, rewinds, and needs preparing again.
     void SetClip(Ref<VideoClip> clip);
 

@@ -243,11 +243,11 @@ TEST_P(PointerEventsTest, TheStickAppearsUnderADragTrailsItAndRaisesNoGesture) {
     EXPECT_FALSE(Ui::IsPointerOver());
     EXPECT_FALSE(At("Ui/Stick/Base").activeSelf());
     pointer.MoveTo({550, 400});
-    EXPECT_NEAR(stick.horizontal(), 0.5f, 1e-3f);
+    EXPECT_NEAR(stick.tilt().x, 0.5f, 1e-3f);
     EXPECT_EQ(OnScreen("Ui/Stick/Base/Knob"), "510 360 80 80");
     EXPECT_EQ(Under({550, 400}), "");
     pointer.MoveTo({500, 1400});
-    EXPECT_NEAR(stick.vertical(), 1, 1e-3f);
+    EXPECT_NEAR(stick.tilt().y, 1, 1e-3f);
     EXPECT_EQ(OnScreen("Ui/Stick/Base"), "400 1200 200 200");
     pointer.Release();
 
@@ -278,7 +278,7 @@ TEST_P(PointerEventsTest, AnotherFingerCanClickWhileOneSteersButCannotTakeTheSti
     }
     Run(0.2f);
     EXPECT_EQ(clicks, 1);
-    EXPECT_NEAR(Get<Joystick>("Ui/Stick").horizontal(), 1, 1e-3f);
+    EXPECT_NEAR(Get<Joystick>("Ui/Stick").tilt().x, 1, 1e-3f);
 }
 
 TEST_P(PointerEventsTest, ABackdropButtonHearsTapsOnTheWorldAndLeavesSwipesAlone) {
