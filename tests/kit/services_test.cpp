@@ -177,6 +177,17 @@ TEST_F(Sounds, TurnASettingIntoDecibelsAndMuteTheLowest) {
     }
 }
 
+TEST_F(Sounds, AnImpossibleSavedVolumeIsKeptAsideAndTheOtherStays) {
+    dataFolder.Write("Settings.save", R"({"SoundSetting": {"musicVolume": -1e30, "soundsVolume": 0.5}})");
+    Service<Serializer>().warn = [this](const std::string& line) { heard.push_back(line); };
+    OpenLoading();
+    Step();
+    EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Music").decibels, 0);
+    EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Sounds").decibels, -20);
+    EXPECT_THAT(dataFolder.Read("Settings.save.damaged"), HasSubstr("-1"));
+    EXPECT_THAT(heard, ElementsAre(HasSubstr("SoundSetting")));
+}
+
 using HapticEffects = KitTest;
 
 TEST_F(HapticEffects, PlayTheirOwnKindUnlessSwitchedOff) {

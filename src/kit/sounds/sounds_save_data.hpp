@@ -23,7 +23,8 @@ class SoundsSaveData : public SaveData<SoundVolumes> {
 public:
     using Data = SoundVolumes;
 
-    SoundsSaveData(const std::string& key, Data defaultValue) : SaveData(key, defaultValue) {}
+    /// A saved volume outside its range gives way to the default, and its file is kept as damaged.
+    SoundsSaveData(const std::string& key, Data defaultValue);
 
     float musicVolume() const { return savedValue().musicVolume; }
     void SetMusicVolume(float volume) { SetSavedValue({volume, soundsVolume()}); }
