@@ -3,9 +3,13 @@
 #include <stdexcept>
 
 #include "core/prelude.hpp"
-#include "engine/storage/serializer.hpp"
+#include "core/saves/save_settings.hpp"
 
 namespace core {
+
+SaveSettings BaseSaveProperty::GetSettings(std::string filePath) {
+    return {std::move(filePath)};
+}
 
 void BaseSaveProperty::Save() {
     SaveInternal();

@@ -9,11 +9,18 @@
 
 namespace core {
 
+struct SaveSettings;
+
 /// The part of a save property that does not depend on its type.
 class BaseSaveProperty : public ISaveProperty {
 public:
+    /// Needs core/saves/save_settings.hpp.
+    static SaveSettings GetSettings(std::string filePath);
+
     const std::string& key() const { return saved().key; }
     const std::string& filePath() const { return saved().filePath; }
+    /// Whether the cached file holds a value of it that has yet to be stored.
+    bool isStorePending() const { return saved().isStorePending(); }
 
     bool autoSave() const override { return _autoStore; }
     void Save() override;

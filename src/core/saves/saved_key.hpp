@@ -23,6 +23,8 @@ public:
     /// Changes the cached file, and leaves storing it to `Store`.
     void Write(engine::SaveValue value);
 
+    bool isStorePending() const { return _changed; }
+
     bool autoSave() const override { return false; }
     void Save() override;
     /// When this fails the player is told, and the value goes out with the file's next store.

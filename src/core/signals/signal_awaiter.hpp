@@ -51,10 +51,15 @@ using ASignalAwaiter = SignalAwaiter<>;
 
 inline namespace ASignalsAsync {
 
+template <class... Args>
+SignalAwaiter<Args...> GetAwaiter(ASignal<Args...>& signal) {
+    return SignalAwaiter<Args...>(signal);
+}
+
 /// `float amount = co_await model.earned;`
 template <class... Args>
 SignalAwaiter<Args...> operator co_await(ASignal<Args...>& signal) {
-    return SignalAwaiter<Args...>(signal);
+    return GetAwaiter(signal);
 }
 
 }  // namespace ASignalsAsync

@@ -14,8 +14,7 @@ PelkoAnalytics::PelkoAnalytics() {
         sdk.onInitialized.Add(this, &PelkoAnalytics::Load);
 }
 
-void PelkoAnalytics::Load() {
-    BaseAnalytics::Load();
+void PelkoAnalytics::OnLoad() {
     SendCheckpoint("FirstLaunch");
 }
 

@@ -19,7 +19,7 @@ public:
     std::string GetEventsSavePath() const override;
 
 private:
-    void Load() override;
+    void OnLoad() override;
 };
 
 /// Reports to nobody, and takes its time to load as a real kit would.

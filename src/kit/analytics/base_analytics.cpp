@@ -37,6 +37,7 @@ void BaseAnalytics::SaveAllKeyEvents() {
 void BaseAnalytics::Load() {
     _isLoaded = true;
     loaded.Dispatch();
+    OnLoad();
 }
 
 void BaseAnalytics::Remember(const std::string& key, const std::string& eventName) {

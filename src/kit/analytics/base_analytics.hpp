@@ -27,6 +27,8 @@ protected:
     using Names = std::vector<std::string>;
 
     virtual void Load();
+    /// After `loaded` has been dispatched.
+    virtual void OnLoad() {}
     void Remember(const std::string& key, const std::string& eventName);
 
     static bool WasCheckpointSent(const std::string& eventName);

@@ -31,6 +31,7 @@ public:
 
     void DebugAdd();
 
+    InitializeOrder order() const { return InitializeOrder::Init; }
     Ref<RectTransform> icon() const { return _iconRect; }
     Pulser& pulseAnimation() const;
     RectTransform& rectTransform() const;

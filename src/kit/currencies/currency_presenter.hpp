@@ -14,6 +14,7 @@ class SoftCurrencyModel;
 /// Pushes every change of a currency to the displays that show it.
 class CurrencyPresenter : public Object, public IBindListener {
 public:
+    InitializeOrder order() const { return InitializeOrder::Init; }
     virtual CurrencyModel& model() const = 0;
     /// The last display added as the main one, or else the first.
     Ref<CurrencyDisplay> mainDisplay() const { return _mainDisplay; }

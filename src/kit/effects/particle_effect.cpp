@@ -1,8 +1,6 @@
 #include "kit/effects/particle_effect.hpp"
 
-#include <algorithm>
-#include <stdexcept>
-
+#include "core/extensions/enumerable_extensions.hpp"
 #include "engine/particles/particle_system.hpp"
 
 namespace kit {
@@ -30,10 +28,7 @@ const std::vector<Ref<ParticleSystem>>& ColoredParticleEffect::particles() {
 }
 
 float ColoredParticleEffect::duration() {
-    if (particles().empty()) throw std::logic_error("Sequence contains no elements");
-    float longest = 0;
-    for (const auto& system : particles()) longest = std::max(longest, system->duration());
-    return longest;
+    return IEnumerableExtensions::MaxBy(particles(), &ParticleSystem::duration)->duration();
 }
 
 ParticleSystem& OnEnablePlayParticle::source() const {

@@ -34,9 +34,8 @@ void LoadingScreen::Hide(bool animate) {
 }
 
 void LoadingScreen::Listen() {
-    auto& progress = SceneLoadManager::instance()->onLoadingProgressChange;
-    const Handler<float> listener{this, &LoadingScreen::OnProgress};
-    if (!progress.Has(listener)) progress.On(listener);
+    SceneLoadManager::instance()->onLoadingProgressChange.On({this, &LoadingScreen::OnProgress},
+                                                             /*single=*/true);
 }
 
 void LoadingScreen::OnProgress(float progress) {

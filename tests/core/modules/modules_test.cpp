@@ -1,6 +1,7 @@
 #include "core/modules/modules.hpp"
 
 #include "core/core_test.hpp"
+#include "core/modules/bind_infos.hpp"
 #include "core/modules/cross_scene_container.hpp"
 #include "core/modules/module_user.hpp"
 #include "core/modules/scene_modules_container.hpp"
@@ -204,6 +205,23 @@ children:
     EXPECT_TRUE(Get<Clerk>("Popup/Row/Shown").bell);
     EXPECT_FALSE(Get<Clerk>("Popup/Row/Hidden").bell);
     EXPECT_EQ(Modules::Get<Door>().get(), &Get<Door>("Popup/Row/Shown"));
+}
+
+TEST_F(Containers, AnUndeclaredFieldOrSetterIsBoundByItsExactType) {
+    struct Porter : Object {
+        void SetRadio(Radio& radio) { Journal::Write("tunes " + radio.sceneObject().name()); }
+        void SetBell(Bell&) { Journal::Write("rings"); }
+
+        Ref<IBell> bell;
+    } porter;
+    Open("");
+    Journal::Take();
+
+    Modules::BindFields({{porter, FieldBindInfo(porter.bell)},
+                         {porter, PropertyBindInfo<&Porter::SetRadio>(porter)},
+                         {porter, PropertyBindInfo<&Porter::SetBell>(porter)}});
+    EXPECT_TRUE(porter.bell);
+    EXPECT_THAT(Journal::Take(), ElementsAre("tunes App"));
 }
 
 TEST_F(Containers, AUserTakesOnlyTheModuleAndContainerOfItsType) {

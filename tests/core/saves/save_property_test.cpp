@@ -5,6 +5,7 @@
 #include "core/core_test.hpp"
 #include "core/saves/mono_saver.hpp"
 #include "core/saves/save_data.hpp"
+#include "core/saves/save_settings.hpp"
 
 namespace core {
 namespace {
@@ -81,6 +82,19 @@ TEST_F(SaveProperties, AValueThatWaitsForItsStoreOutlivesItsOwnerAndAFreshRead) 
     EXPECT_EQ(TheSaveProperty<int>("coins", file, 0).value(), 7);
     SavesStorage::Store();
     EXPECT_EQ(Stored("coins"), 7);
+}
+
+TEST_F(SaveProperties, SettingsReachTheCachedFileAndGoOutWithItsNextStore) {
+    TheSaveProperty<int> coins("coins", file, 0);
+    coins.SetAutoStore(false).SetValue(7);
+    const SaveSettings settings = TheSaveProperty<int>::GetSettings(file);
+    settings.Save("level", settings.Load("coins", 0) + 1);
+    EXPECT_TRUE(coins.isStorePending());
+    EXPECT_EQ(Stored("level"), -1);
+
+    coins.Store();
+    EXPECT_FALSE(coins.isStorePending());
+    EXPECT_EQ(Stored("level"), 8);
 }
 
 TEST_F(SaveProperties, AFailedStoreStopsNoRuleAndIsMadeUpFor) {
