@@ -30,6 +30,11 @@ void Process::Signal(int signal) const {
     if (_id != 0) kill(_id, signal);
 }
 
+void Process::Freeze() const {
+    Signal(SIGSTOP);
+    waitpid(_id, nullptr, WUNTRACED);
+}
+
 int Process::Wait() {
     int status = 0;
     if (!Eventually([&] { return waitpid(_id, &status, WNOHANG) != 0; })) {

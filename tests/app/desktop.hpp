@@ -19,6 +19,8 @@ public:
     ~Process();
 
     void Signal(int signal) const;
+    /// Stops it where it is, and returns once it stands still.
+    void Freeze() const;
     /// The exit code; -1 when a signal has killed it.
     int Wait();
 

@@ -26,6 +26,18 @@ protected:
                      fmt::format("--assets '{}/tests/data/showcase'", SourceFolder().string()));
     }
 
+    /// What each file holds, and when it was written.
+    std::map<std::string, std::pair<std::string, std::int64_t>> Saves() const {
+        std::map<std::string, std::pair<std::string, std::int64_t>> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(_saves.path()))
+            if (entry.is_regular_file())
+                files[entry.path()] = {_saves.Read(entry.path()),
+                                       entry.last_write_time().time_since_epoch().count()};
+        return files;
+    }
+
+    bool HasSaved(const char* file) const { return !_saves.Read(file).empty(); }
+
 private:
     TemporaryFolder _saves;
 };
@@ -105,6 +117,24 @@ TEST_F(ProgramTest, AHiddenWindowComesBackAndCanBeEndedWhileHidden) {
     }
     game.Signal(SIGTERM);
     EXPECT_EQ(game.Wait(), 0) << game.errors();
+}
+
+TEST_F(ProgramTest, ASecondCopyTouchesNothingButMayStartOnceTheFirstIsKilled) {
+    const Desktop desktop;
+    Process first = Start(desktop.environment(), "");
+    ASSERT_TRUE(Eventually([&] { return HasSaved("Saves/meadow/LevelDefault.save"); })) << first.errors();
+    first.Freeze();
+    const auto saves = Saves();
+
+    Process second = Start(desktop.environment(), "");
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_THAT(second.errors(), MatchesRegex("daubery: another copy of the game is running on [^\n]*\n"));
+    EXPECT_EQ(Saves(), saves);
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    Process third = StartShowcase(desktop);
+    EXPECT_TRUE(Eventually([&] { return desktop.Find(playerRing).area > 50; })) << third.errors();
 }
 
 }  // namespace

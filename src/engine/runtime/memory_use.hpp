@@ -13,4 +13,7 @@ struct MemoryUse {
 
 MemoryUse MeasureMemoryUse();
 
+/// How many `Object`s there are, in the scene or out of it.
+std::size_t CountObjects();
+
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/runtime/memory_use.hpp"
+
 namespace engine {
 namespace {
 
@@ -47,6 +49,10 @@ void Object::Expire() {
     auto& [generations, free] = slots();
     ++generations[_handle.slot];
     free.push_back(_handle.slot);
+}
+
+std::size_t CountObjects() {
+    return slots().generations.size() - 1 - slots().free.size();
 }
 
 std::string Object::label() const {
