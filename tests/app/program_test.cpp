@@ -12,6 +12,7 @@ using testing::MatchesRegex;
 
 constexpr engine::Texel playerRing{255, 0, 255};
 constexpr engine::Texel sliderFill{0, 255, 255};
+constexpr engine::Texel ferryLoad{0, 0, 255};
 constexpr engine::Texel videoGreen{0, 200, 0};
 
 class ProgramTest : public testing::Test {
@@ -97,6 +98,8 @@ TEST_F(ProgramTest, TheWindowAnswersClicksDragsKeysAndResizing) {
     desktop.Xdotool("keyup d mousemove 270 780 mousedown 1 mousemove 270 740 mousemove 270 700");
     ASSERT_TRUE(Eventually([&] { return desktop.Find(playerRing).center.y < start.y - 60; }));
 
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(ferryLoad).center.x > 440; }));
+
     // At half the size the slider is half as far from the corner.
     desktop.Xdotool("mouseup 1 search --name Daubery windowsize --sync 270 480");
     ASSERT_TRUE(Eventually([&] { return glm::distance(desktop.Find(sliderFill).center, {80, 451}) < 12; }));
@@ -104,6 +107,8 @@ TEST_F(ProgramTest, TheWindowAnswersClicksDragsKeysAndResizing) {
     game.Signal(SIGINT);
     EXPECT_EQ(game.Wait(), 0);
     EXPECT_EQ(game.errors(), "");
+    EXPECT_TRUE(HasSaved("Analytics.jsonl"));
+    EXPECT_TRUE(HasSaved("Saves/App/Analytics.save.good")) << "quitting syncs the saves";
 }
 
 TEST_F(ProgramTest, AHiddenWindowComesBackAndCanBeEndedWhileHidden) {

@@ -58,9 +58,7 @@ bool IsSoftwareRenderer() {
 ScenePass::ScenePass(TextureCache& textures)
     : _textures(textures),
       _inSoftware(IsSoftwareRenderer()),
-      _scene(_inSoftware ? GlSurface::Kind::WithDepth : GlSurface::Kind::Multisampled) {
-    if (_inSoftware) _edgeFilter.emplace(shaders::screenVertex, shaders::edgeFilterFragment);
-}
+      _scene(_inSoftware ? GlSurface::Kind::WithDepth : GlSurface::Kind::Multisampled) {}
 
 int ScenePass::Draw(const Frame& frame, GLuint screen) {
     _geometry.Sweep();
@@ -73,7 +71,7 @@ int ScenePass::Draw(const Frame& frame, GLuint screen) {
     glViewport(0, 0, frame.size.x, frame.size.y);
     const bool hasScreenView = !frame.views.empty() && !frame.views.back().target;
     if (!hasScreenView) Clear(Colors::black);
-    const bool filtered = _edgeFilter && hasScreenView;
+    const bool filtered = _inSoftware && hasScreenView;
     return _geometry.TakeDrawCalls() + filtered;
 }
 
@@ -90,7 +88,8 @@ void ScenePass::DrawToTexture(const View& view) {
 void ScenePass::DrawToScreen(const View& view, const Frame& frame, GLuint screen) {
     const Vec2Int size = glm::max(Vec2Int(Vec2(frame.size) * frame.renderScale + 0.5f), 1);
     DrawView(view, _scene, size);
-    if (_edgeFilter) {
+    if (_inSoftware) {
+        if (!_edgeFilter) _edgeFilter.emplace(shaders::screenVertex, shaders::edgeFilterFragment);
         glBindFramebuffer(GL_FRAMEBUFFER, screen);
         glViewport(0, 0, frame.size.x, frame.size.y);
         glBindTexture(GL_TEXTURE_2D, _scene.texture());

@@ -107,8 +107,11 @@ TEST_F(AudioTest, FallsSilentWhenDisabledUnloadedOrPaused) {
 }
 
 TEST_F(AudioTest, NamesAMissingOrDamagedSound) {
-    assetsFolder.Write("cut.ogg", assetsFolder.Read("beep.ogg").substr(0, 100));
-    for (const std::string file : {"absent.ogg", "cut.ogg", "ramp.ogv"})
+    std::string bytes = assetsFolder.Read(support::SourceFolder() / "assets/sounds/fanfare.ogg");
+    assetsFolder.Write("cut.ogg", bytes.substr(0, bytes.size() - 20));
+    bytes[bytes.size() - 300] ^= 1;
+    assetsFolder.Write("flipped.ogg", bytes);
+    for (const std::string file : {"absent.ogg", "cut.ogg", "flipped.ogg", "ramp.ogv"})
         EXPECT_THAT([&] { Source("clip: " + file); }, ThrowsMessage<DataError>(HasSubstr(file)));
 }
 
