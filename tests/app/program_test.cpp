@@ -19,7 +19,7 @@ class ProgramTest : public testing::Test {
 protected:
     Process Start(const std::string& environment, const std::string& options) const {
         return Process(fmt::format("{} '{}' --data-dir '{}' {}", environment, DAUBERY_PROGRAM,
-                                   _saves.path().string(), options));
+                                   saves.path().string(), options));
     }
 
     Process StartShowcase(const Desktop& desktop) const {
@@ -30,17 +30,16 @@ protected:
     /// What each file holds, and when it was written.
     std::map<std::string, std::pair<std::string, std::int64_t>> Saves() const {
         std::map<std::string, std::pair<std::string, std::int64_t>> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(_saves.path()))
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(saves.path()))
             if (entry.is_regular_file())
-                files[entry.path()] = {_saves.Read(entry.path()),
+                files[entry.path()] = {saves.Read(entry.path()),
                                        entry.last_write_time().time_since_epoch().count()};
         return files;
     }
 
-    bool HasSaved(const char* file) const { return !_saves.Read(file).empty(); }
+    bool HasSaved(const char* file) const { return !saves.Read(file).empty(); }
 
-private:
-    TemporaryFolder _saves;
+    TemporaryFolder saves;
 };
 
 TEST_F(ProgramTest, WithoutADisplayItStillAnswersAndEveryFaultIsOneLine) {
@@ -109,6 +108,30 @@ TEST_F(ProgramTest, TheWindowAnswersClicksDragsKeysAndResizing) {
     EXPECT_EQ(game.errors(), "");
     EXPECT_TRUE(HasSaved("Analytics.jsonl"));
     EXPECT_TRUE(HasSaved("Saves/App/Analytics.save.good")) << "quitting syncs the saves";
+}
+
+TEST_F(ProgramTest, AHeldKeyWalksThePlayerThroughTheRealGame) {
+    // The game's own assets, but for a ring round the player in a colour that nothing else has.
+    const TemporaryFolder assets;
+    copy(SourceFolder() / "assets", assets.path(), std::filesystem::copy_options::recursive);
+    const char* player = "templates/characters/player.yaml";
+    assets.Write(
+        player,
+        assets.Read(player) +
+            R"(  - {position: [0, 0.1, 0], components: {MeshRenderer: {mesh: {lathe: [[0.8, 0], [0.5, 0]], color: "#ff00ff", glow: 1}}}})");
+    saves.Write("Saves/CrossLevel/Default.save", R"({"CurrentLevel": 1})");  // past the tutorial
+
+    const Desktop desktop;
+    Process game = Start(desktop.environment(), fmt::format("--assets '{}'", assets.path().string()));
+    ASSERT_TRUE(Eventually([&] { return desktop.Find(playerRing).area > 500; })) << game.errors();
+    const engine::Vec2 start = desktop.Find(playerRing).center;
+    desktop.Xdotool("search --name Daubery windowfocus --sync keydown Right");
+    EXPECT_TRUE(Eventually([&] { return desktop.Find(playerRing).center.x > start.x + 80; }));
+    EXPECT_NEAR(desktop.Find(playerRing).center.y, start.y, 20);
+
+    game.Signal(SIGINT);
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(game.errors(), "");
 }
 
 TEST_F(ProgramTest, AHiddenWindowComesBackAndCanBeEndedWhileHidden) {
