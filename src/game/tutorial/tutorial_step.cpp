@@ -35,6 +35,7 @@ void TutorialStep::Launch() {
 void TutorialStep::Complete() {
     analytics->SendCheckpoint("Tutorial_" + _id + "_Complete");
     completedProperty().SetValue(true);
+    popupStorage->showBlocker.Remove(this);
     OnComplete();
     onComplete.Dispatch();
 }
@@ -42,6 +43,8 @@ void TutorialStep::Complete() {
 void TutorialStep::LeadTo(BasePopup& popup, Vec3 opener, MaskData mask, Action onOpen) {
     const auto hold = [this, &popup, onOpen] {
         popup.hideBlocker.Add(this);
+        // Another popup would cover this one, and the mask would keep the player from closing it.
+        popupStorage->showBlocker.Add(this);
         onOpen();
     };
     if (!popup.isHidden()) {

@@ -4,6 +4,7 @@
 
 #include "core/extensions/tween_shortcuts.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/runtime/application.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -38,6 +39,11 @@ void TutorialMask::Show() {
 
 void TutorialMask::ShowWorld(Vec3 worldPosition, MaskData data) {
     ShowAt(GetPosition(worldPosition), data);
+    _aim = [this, worldPosition, data] {
+        const Vec2 center = GetPosition(worldPosition) + data.delta;
+        _mask->rectTransform().SetAnchoredPosition(center);
+        _label->rectTransform().SetAnchoredPosition(LabelPosition(center, data.diameter));
+    };
 }
 
 void TutorialMask::ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta) {
@@ -46,6 +52,7 @@ void TutorialMask::ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta) {
 
 void TutorialMask::ShowCanvas(const RectTransform& target, float radius) {
     ShowCanvas(target.transform().position(), {.diameter = radius});
+    _aim = {&target, [this, &target] { _mask->transform().SetPosition(target.transform().position()); }};
 }
 
 void TutorialMask::ShowCanvas(Vec3 position, MaskData data) {
@@ -100,8 +107,14 @@ Camera& TutorialMask::cam() const {
     return *Camera::main();
 }
 
+void TutorialMask::LateTick() {
+    _resizedSinceShow |= std::exchange(_screenSize, screen().size) != screen().size;
+    if (_resizedSinceShow) _aim();
+}
+
 void TutorialMask::Prepare() {
     if (std::exchange(_prepared, true)) return;
+    _screenSize = screen().size;
     SetPartsActive(false);
     _mask->canvasGroup().SetAlpha(0);
     _overlay->SetAlpha(0);
@@ -115,6 +128,8 @@ void TutorialMask::Prepare() {
 Tween TutorialMask::RestartAnimation() {
     Prepare();  // a tutorial may begin before the mask wakes
     _maskTween.Kill();
+    _aim = {};
+    _resizedSinceShow = false;
     return _maskTween = tween::Sequence().SetLink(this);
 }
 

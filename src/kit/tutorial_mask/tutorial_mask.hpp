@@ -25,7 +25,8 @@ struct MaskData {
 class UiMask : public Panel {};
 
 /// Darkens the screen but for a circle round the thing to touch next, with a hand in it and a label above.
-/// Each show moves on smoothly from wherever the last show or hide had got to.
+/// Each show moves on smoothly from wherever the last show or hide had got to. When the screen is
+/// resized, the circle keeps to its target: it is the only place that can be touched.
 class TutorialMask : public Component, public ISceneModule {
 public:
     static void Describe(Class<TutorialMask>& type);
@@ -49,6 +50,7 @@ public:
 
 private:
     void Created() override { Prepare(); }
+    void LateTick() override;
 
     void Prepare();
     void ShowAt(Vec2 point, MaskData data);
@@ -71,6 +73,10 @@ private:
 
     bool _prepared = false;
     Tween _maskTween;
+    /// Puts the circle straight on its target.
+    Action _aim;
+    Vec2 _screenSize;
+    bool _resizedSinceShow = false;
 };
 
 }  // namespace kit
