@@ -80,6 +80,7 @@ protected:
 };
 
 constexpr int parts = 6;
+constexpr std::size_t mutantsOfEachFile = 3;
 
 TEST_P(MutatedScenesTest, EachFileLoadsOrSaysWhereItIsWrong) {
     Start();
@@ -88,20 +89,21 @@ TEST_P(MutatedScenesTest, EachFileLoadsOrSaysWhereItIsWrong) {
     Kill();
 
     int refused = 0;
-    for (std::size_t index = GetParam(); index < files.size(); index += parts) {
-        const std::string original = assetsFolder.Read(files[index]);
+    for (std::size_t index = GetParam(); index < files.size() * mutantsOfEachFile; index += parts) {
+        const fs::path& file = files[index / mutantsOfEachFile];
+        const std::string original = assetsFolder.Read(file);
         // Without its comments, where a slip would be wasted.
         std::string mutant = std::regex_replace(original, std::regex("(^|\\s)# [^\n]*"), "$1");
         // Printed ahead, because a crash leaves no other trace of its cause.
-        fmt::print(stderr, "{}, {}\n", files[index].string(), Mutate(mutant, dice));
-        assetsFolder.Write(files[index], mutant);
+        fmt::print(stderr, "{}, {}\n", file.string(), Mutate(mutant, dice));
+        assetsFolder.Write(file, mutant);
         try {
             RunForAWhile(saves);
         } catch (const DataError& error) {
             EXPECT_THAT(error.what(), testing::ContainsRegex("\\.yaml:[1-9][0-9]*: "));
             ++refused;
         }
-        assetsFolder.Write(files[index], original);
+        assetsFolder.Write(file, original);
     }
     EXPECT_GT(refused, 0);
 }

@@ -72,7 +72,7 @@ public:
     static void Describe(Class<MonoPool>& type) {
         type.Field("_template", &MonoPool::_template);
         type.Field("_parent", &MonoPool::_parent);
-        type.Field("_startSize", &MonoPool::_startSize).Range(0);
+        type.Field("_startSize", &MonoPool::_startSize).Range(0, 1000);
         type.Field("_inject", &MonoPool::_inject);
     }
 

@@ -53,6 +53,7 @@ void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path,
 void TreeBuilder::Apply(SceneObject& object, const Data& data) {
     if (const auto source = data.Find("template")) {
         const std::string& path = source->text();
+        if (path.find('#') != std::string::npos) source->Fail("must be a whole file, without '#'");
         if (!assets().Exists(path)) source->Fail(fmt::format("there is no template {}.yaml", path));
         if (std::ranges::count(_files, path)) source->Fail(path + " contains itself");
         ApplyFile(object, path, data.Find("with"));

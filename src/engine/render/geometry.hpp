@@ -24,6 +24,8 @@ struct Vertex {
 
 inline std::array<std::int8_t, 3> PackNormal(Vec3 unit) {
     const auto pack = [](float value) {
+        // A shape that is absurdly large has normals that are no numbers.
+        if (std::isnan(value)) return std::int8_t{0};
         return static_cast<std::int8_t>(static_cast<int>(value * 127 + 128.5f) - 128);
     };
     return {pack(unit.x), pack(unit.y), pack(unit.z)};

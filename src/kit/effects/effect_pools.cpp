@@ -6,7 +6,7 @@
 namespace kit {
 
 void ParticlePool::Describe(Class<ParticlePool>& type) {
-    type.Field("_startSize", &ParticlePool::_startSize).Range(0);
+    type.Field("_startSize", &ParticlePool::_startSize).Range(0, 1000);
     type.Field("_playDelta", &ParticlePool::_playDelta);
 }
 
@@ -24,7 +24,7 @@ void ParticlePool::Play(Vec3 position) {
 }
 
 void SoundPool::Describe(Class<SoundPool>& type) {
-    type.Field("_startSize", &SoundPool::_startSize).Range(0);
+    type.Field("_startSize", &SoundPool::_startSize).Range(0, 1000);
     type.Action("Play", &SoundPool::Play);
 }
 

@@ -155,6 +155,7 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"position: $where", "position: this file has no parameter where"},
         {"layer: Attic", "layer: Settings/Layers.yaml has no layer \"Attic\""},
         {"colour: red", "colour: an object has no such property"},
+        {"template: templates/tin#Lid", "template: must be a whole file"},
         {"children: [{template: broken}]", "template: broken contains itself"},
         {"children: [{template: templates/tin, with: {size: 1}}]",
          "size: templates/tin has no such parameter"},
