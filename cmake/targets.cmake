@@ -8,6 +8,16 @@ function(glob_sources result folder)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles the files of each folder as one. They are small, and would each instantiate the same templates.
+function(compile_by_area target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME area)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${area})
+    endforeach()
+endfunction()
+
 # One folder of src/ as a library that stands on the given ones.
 function(add_layer name)
     glob_sources(sources src/${name})
@@ -15,6 +25,7 @@ function(add_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} PRIVATE ${DAUBERY_COMMON_HEADERS})
+    compile_by_area(${name} ${sources})
 endfunction()
 
 # One folder of tests/ as the program <name>_tests.

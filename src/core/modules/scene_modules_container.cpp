@@ -8,7 +8,7 @@ namespace {
 constexpr int tweenCapacity = 1000;
 constexpr int sequenceCapacity = 350;
 
-struct Current {
+struct CurrentContainer {
     Ref<SceneModulesContainer> container;
 };
 
@@ -19,7 +19,7 @@ void SceneModulesContainer::Describe(Class<SceneModulesContainer>& type) {
 }
 
 Ref<SceneModulesContainer> SceneModulesContainer::instance() {
-    return Service<Current>().container;
+    return Service<CurrentContainer>().container;
 }
 
 void SceneModulesContainer::CheckSceneObject(SceneObject& object) {
@@ -27,7 +27,7 @@ void SceneModulesContainer::CheckSceneObject(SceneObject& object) {
 }
 
 void SceneModulesContainer::OnInitializeStart() {
-    Service<Current>().container = this;
+    Service<CurrentContainer>().container = this;
 }
 
 void SceneModulesContainer::OnInitializeComplete() {

@@ -14,7 +14,7 @@ constexpr std::pair<const char*, ShapeKind> shapeKeys[] = {
     {"lathe", ShapeKind::Lathe},       {"prism", ShapeKind::Prism},   {"plane", ShapeKind::Plane},
     {"quad", ShapeKind::Quad},         {"tile", ShapeKind::Tile}};
 
-std::optional<ShapeKind> KindOf(std::string_view key) {
+std::optional<ShapeKind> ShapeNamed(std::string_view key) {
     for (const auto& [name, kind] : shapeKeys)
         if (key == name) return kind;
     return std::nullopt;
@@ -160,14 +160,14 @@ void MeshPart::Read(const Data& data) {
     else
         ClassOf<MeshPart>().Read(data, this);
 
-    const auto isShape = [](const Data& entry) { return KindOf(entry.key()).has_value(); };
+    const auto isShape = [](const Data& entry) { return ShapeNamed(entry.key()).has_value(); };
     const auto shapes = data.isList() ? 0 : std::ranges::count_if(data.entries(), isShape);
     if (shapes + !parts.empty() + static_cast<bool>(mesh) != 1)
         data.Fail("a part is one shape (box, sphere, cylinder...), or has parts, or names a mesh");
 }
 
 void MeshPart::ReadShape(const Data& data) {
-    kind = *KindOf(data.key());
+    kind = *ShapeNamed(data.key());
     if (kind == ShapeKind::Lathe || kind == ShapeKind::Prism) {
         ReadValue(data, points);
         const std::size_t least = kind == ShapeKind::Lathe ? 2 : 3;
