@@ -13,11 +13,11 @@ using namespace engine;
 
 void BuildPicture() {
     constexpr int side = 48;
-    const auto& cube = *assets().LoadTemplate("templates/cube").GetComponent<MeshRenderer>();
+    const auto& cube = *assets().LoadTemplate("templates/cube").FindOwn<MeshRenderer>();
     for (int row = 0; row < side; ++row) {
         for (int column = 0; column < side; ++column) {
             const Vec2 cell = Vec2(column, row) + 0.5f;
-            MaterialPropertyBlock block;
+            PropertyBlock block;
             block.SetColor("_AlbedoColor", {cell.x / side, cell.y / side, Random::Range(0.0f, 1.0f)});
             Instantiate(cube, {.position = Vec3(cell - side / 2.0f, 0)}).SetPropertyBlock(block);
         }

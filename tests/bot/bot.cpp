@@ -173,7 +173,7 @@ void Bot::Act() {
 bool Bot::FollowTutorial() {
     if (_options.spending == Spending::FirstZoneOnly && !stage()->world->producers().empty()) return false;
     UiMask& mask = *stage()->mask;
-    const float alpha = mask.isActiveAndEnabled() ? mask.canvasGroup().alpha() : 0;
+    const float alpha = mask.isWorking() ? mask.canvasGroup().alpha() : 0;
     if (alpha == 0 && !stage()->lesson().As<BuyZoneStep>()) return false;
 
     _aim = "follow the tutorial";
@@ -196,7 +196,7 @@ void Bot::MoveOn() {
     if (_visit->sinceCompleted < admiring) return;
     const auto popup = Find<LevelCompletePopup>();
     if (popup->isHidden()) return;
-    const auto next = AimAt(ButtonOf(*popup->GetComponentInChildren<ReloadLevelButton>(Inactive::Include)));
+    const auto next = AimAt(ButtonOf(*popup->FindBelow<ReloadLevelButton>(Inactive::Include)));
     if (next)
         _hand.Tap(*next);
     else
@@ -227,7 +227,7 @@ bool Bot::ClosePopups(const BasePopup* except) {
     for (const auto& popup : stage()->popups) {
         if (popup->isHidden() || popup.get() == except) continue;
         open = popup.get();
-        for (const auto& closer : popup->GetComponentsInChildren<ClosePopupButton>()) {
+        for (const auto& closer : popup->FindAllBelow<ClosePopupButton>()) {
             const auto point = AimAt(closer->sceneObject());
             if (!point) continue;
             _hand.Tap(*point);
@@ -243,18 +243,18 @@ bool Bot::ClosePopups(const BasePopup* except) {
 void Bot::Press(const SceneObject& button) {
     if (const auto point = AimAt(button)) return _hand.Tap(*point);
     _aim += fmt::format(", but {} is out of reach", button.label());
-    if (button.activeInHierarchy()) BringIntoView(button);
+    if (button.isActiveInScene()) BringIntoView(button);
 }
 
 void Bot::BringIntoView(const SceneObject& button) {
     const float height = ScreenRectOf(button).center().y;
-    if (const auto list = button.GetComponentInParent<ScrollView>()) {
+    if (const auto list = button.FindAbove<ScrollView>()) {
         const Rect view = list->viewport().screenRect();
         const float reach = view.size.y * 0.45f;
         return _hand.Drag(view.center(),
                           view.center() + Vec2(0, std::clamp(view.center().y - height, -reach, reach)));
     }
-    if (!button.GetComponentInParent<GameLevel>() && button.GetComponent<RectTransform>()) return;
+    if (!button.FindAbove<GameLevel>() && button.FindOwn<RectTransform>()) return;
 
     const float travel = std::clamp(0.4f - height / screen().size.y, -0.25f, 0.25f);
     if (const auto from = FindBareSpot(0.65f - travel / 2))

@@ -23,22 +23,22 @@ const SceneObject* ButtonAt(Vec2 point) {
         const auto control = Ui::ControlAt(point);
         return control ? &control->sceneObject() : nullptr;
     }
-    const auto hit = Physics::Raycast(Camera::main()->ScreenPointToRay(point));
-    return hit && hit->collider->GetComponent<kit::WorldButton>() ? &hit->collider->sceneObject() : nullptr;
+    const auto hit = Physics::Raycast(Camera::main()->RayThroughScreen(point));
+    return hit && hit->collider->FindOwn<kit::WorldButton>() ? &hit->collider->sceneObject() : nullptr;
 }
 
 }  // namespace
 
 Rect ScreenRectOf(const SceneObject& object) {
-    if (const auto rect = object.GetComponent<RectTransform>()) return rect->screenRect();
-    const Bounds bounds = object.GetComponent<Collider>()->bounds();
-    const Vec2 a = Camera::main()->WorldToScreenPoint(bounds.min());
-    const Vec2 b = Camera::main()->WorldToScreenPoint(bounds.max());
+    if (const auto rect = object.FindOwn<RectTransform>()) return rect->screenRect();
+    const Bounds bounds = object.FindOwn<Collider>()->bounds();
+    const Vec2 a = Camera::main()->WorldToScreen(bounds.min());
+    const Vec2 b = Camera::main()->WorldToScreen(bounds.max());
     return Between(glm::min(a, b), glm::max(a, b));
 }
 
 std::optional<Vec2> AimAt(const SceneObject& button) {
-    if (!button.activeInHierarchy()) return {};
+    if (!button.isActiveInScene()) return {};
     const Rect rect = ScreenRectOf(button);
     for (const float y : {0.5f, 0.25f, 0.75f}) {
         for (const float x : {0.5f, 0.25f, 0.75f}) {
@@ -51,7 +51,7 @@ std::optional<Vec2> AimAt(const SceneObject& button) {
 
 std::optional<Vec2> FindBareSpot(float height) {
     const auto stick = Find<Joystick>();
-    const Rect stickArea = stick && stick->isActiveAndEnabled() ? ScreenRectOf(stick->sceneObject()) : Rect();
+    const Rect stickArea = stick && stick->isWorking() ? ScreenRectOf(stick->sceneObject()) : Rect();
     for (const float offset : {0.0f, 0.1f, -0.1f, 0.2f, -0.2f, 0.3f, -0.3f, 0.4f, -0.4f}) {
         for (const float x : {0.5f, 0.3f, 0.7f, 0.04f, 0.96f}) {
             const Vec2 point = screen().size * Vec2(x, std::clamp(height + offset, 0.05f, 0.95f));

@@ -14,8 +14,7 @@ template <class T>
 std::vector<engine::Ref<T>> FindAll() {
     std::vector<engine::Ref<T>> all;
     for (const auto& root : engine::scene().allRoots())
-        for (const auto& found : root->GetComponentsInChildren<T>(engine::Inactive::Include))
-            all.push_back(found);
+        for (const auto& found : root->FindAllBelow<T>(engine::Inactive::Include)) all.push_back(found);
     return all;
 }
 

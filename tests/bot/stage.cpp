@@ -40,14 +40,14 @@ Ref<T> Require(Ref<T> found = Find<T>()) {
 /// The button of the first `T` below `owner`.
 template <class T>
 SceneObject& ButtonBelow(const Component& owner) {
-    return ButtonOf(*Require(owner.GetComponentInChildren<T>(Inactive::Include)));
+    return ButtonOf(*Require(owner.FindBelow<T>(Inactive::Include)));
 }
 
 }  // namespace
 
 SceneObject& ButtonOf(const Component& component) {
-    if (const auto button = component.GetComponent<WorldButton>()) return button->sceneObject();
-    return Require(component.GetComponentInChildren<Button>(Inactive::Include))->sceneObject();
+    if (const auto button = component.FindOwn<WorldButton>()) return button->sceneObject();
+    return Require(component.FindBelow<Button>(Inactive::Include))->sceneObject();
 }
 
 Stage::Stage()
@@ -63,7 +63,7 @@ Stage::Stage()
       renovateButton(Require<SceneRenovateButton>()),
       booster(Require<SpeedBooster>()),
       mask(Require<UiMask>()),
-      finger(Require(Require<TutorialMask>()->GetComponentInChildren<BaseHandPointer>(Inactive::Include))),
+      finger(Require(Require<TutorialMask>()->FindBelow<BaseHandPointer>(Inactive::Include))),
       zones(FindAll<BuyZone>()),
       lessons(FindAll<TutorialStep>()),
       popups(FindAll<BasePopup>()) {}
@@ -71,17 +71,17 @@ Stage::Stage()
 std::vector<Offer> Stage::offers() const {
     std::vector<Offer> all;
     for (const auto& zone : zones)
-        if (zone->isActiveAndEnabled())
+        if (zone->isWorking())
             all.push_back({Goods::Zone, zone->config().name, zone->price(),
                            zone->popup->button().sceneObject(), zone->popup,
                            ButtonBelow<OpenPopupButton>(*zone)});
     for (const auto& station : world->points())
-        if (station->isActiveAndEnabled() && !station->IsFullUpgraded())
+        if (station->isWorking() && !station->IsFullUpgraded())
             all.push_back({Goods::StationLevel,
                            fmt::format("{} level {}", station->id(), station->upgradeLevel().value() + 2),
                            station->GetPrice(), ButtonBelow<UpgradeButton>(*station->popup), station->popup,
                            ButtonBelow<OpenProducerPopup>(*station)});
-    if (shopButton->isActiveAndEnabled())
+    if (shopButton->isWorking())
         for (const auto& row : shop->views())
             if (!row->isBought())
                 all.push_back({Goods::Upgrade, row->upgrade().id, static_cast<float>(row->price()),
@@ -90,7 +90,7 @@ std::vector<Offer> Stage::offers() const {
         all.push_back({Goods::Renovation, "renovation", renovation->GetPrice(),
                        ButtonBelow<SceneRenovatePriceButton>(*renovatePopup), renovatePopup,
                        ButtonOf(*renovateButton)});
-    if (booster->isActiveAndEnabled() && booster->GetPrice() > 0 && !booster->isBoosted())
+    if (booster->isWorking() && booster->GetPrice() > 0 && !booster->isBoosted())
         all.push_back({Goods::Boost, "boost", booster->GetPrice(), ButtonOf(*booster)});
     std::ranges::stable_sort(all, {}, &Offer::price);
     return all;
@@ -98,7 +98,7 @@ std::vector<Offer> Stage::offers() const {
 
 std::vector<Ref<SceneObject>> Stage::boxes() const {
     std::vector<Ref<SceneObject>> all;
-    for (const auto& box : boxThrower->GetComponentsInChildren<BuyBox>()) all.emplace_back(ButtonOf(*box));
+    for (const auto& box : boxThrower->FindAllBelow<BuyBox>()) all.emplace_back(ButtonOf(*box));
     return all;
 }
 

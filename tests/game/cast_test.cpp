@@ -50,7 +50,7 @@ TEST_F(CastTest, ThePlayerFacesWhereTheKeysWalkIt) {
     for (const auto& [key, way] : cases) {
         const Vec3 start = player.position();
         support::Pointer().HoldKey(key, 60);
-        EXPECT_GT(body.sceneObject().GetComponent<Animator>()->GetFloat("Speed"), 0.8f);
+        EXPECT_GT(body.sceneObject().FindOwn<Animator>()->GetFloat("Speed"), 0.8f);
         Run(1);
         EXPECT_THAT(Normalized(player.position() - start), IsNear(way, 0.02f));
         EXPECT_THAT(body.forward(), IsNear(way, 0.02f));
@@ -59,8 +59,8 @@ TEST_F(CastTest, ThePlayerFacesWhereTheKeysWalkIt) {
 
 TEST_F(CastTest, AWorkerStridesOnlyWhileOnItsWay) {
     SceneObject& worker = Spawn("template: templates/characters/worker");
-    const Animator& animator = *worker.GetComponentInChildren<Animator>();
-    worker.GetComponent<game::CharacterMovement>()->Move({3, 0, 0}, {});
+    const Animator& animator = *worker.FindBelow<Animator>();
+    worker.FindOwn<game::CharacterMovement>()->Move({3, 0, 0}, {});
     Run(0.5f);
     EXPECT_EQ(animator.GetFloat("Speed"), 1);
     Run(0.6f);
@@ -72,8 +72,7 @@ TEST_F(CastTest, ACustomerWearsOneOfEverythingAndChangesBetweenVisits) {
     std::set<std::string> looks;
     for (int visit = 0; visit < 10; ++visit) {
         std::string look;
-        for (const auto& part : customer.GetComponentsInChildren<MeshRenderer>())
-            look += part->sceneObject().name();
+        for (const auto& part : customer.FindAllBelow<MeshRenderer>()) look += part->sceneObject().name();
         EXPECT_THAT(look, testing::MatchesRegex("LeftLegRightLegHips[A-Z][a-z]+LeftArmRightArm"
                                                 "EyesMouth[A-Z][a-z]+(SunHat|[A-Z][a-z]+)"));
         looks.insert(look);
@@ -88,7 +87,7 @@ TEST_F(CastTest, AThrownItemComesBackFromItsPoolWhole) {
     for (const char* id : {"crayon", "brush", "tube", "bucket", "spray", "roller", "blaster", "balloon"}) {
         SCOPED_TRACE(id);
         ItemView& item = items.Get(id);
-        const Transform& pivot = item.GetComponent<Animator>()->GetBone("Pivot");
+        const Transform& pivot = item.FindOwn<Animator>()->GetBone("Pivot");
         item.Shot();
         Run(0.3f);
         item.Throw();

@@ -29,7 +29,7 @@ protected:
 
     template <class T>
     std::vector<Ref<T>> All() const {
-        return At("Level").GetComponentsInChildren<T>(Inactive::Include);
+        return At("Level").FindAllBelow<T>(Inactive::Include);
     }
 
     /// What a character would bump into on the straight way; empty if nothing.
@@ -56,7 +56,7 @@ TEST_P(FloorPlanTest, WorkersWalkClearOfTheFurniture) {
 
 TEST_P(FloorPlanTest, ThePlayerIsWalledInOnEverySide) {
     for (const Vec3& start : {Vec3(0, 0, -2), Vec3(0, 0, 4.5f)}) {
-        const Vec3 from = At("Level").transform().TransformPoint(start);
+        const Vec3 from = At("Level").transform().PointToWorld(start);
         for (float heading = 0; heading < 360; heading += 10)
             EXPECT_NE(ObstacleBetween(from, from + Euler({0, heading, 0}) * Axis::forward * 20.0f), "")
                 << heading;

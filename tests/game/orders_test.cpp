@@ -44,7 +44,7 @@ protected:
 
     int itemsInUse() const {
         int count = 0;
-        for (const auto& root : scene().roots()) count += root->GetComponentsInChildren<ItemView>().size();
+        for (const auto& root : scene().roots()) count += root->FindAllBelow<ItemView>().size();
         return count;
     }
 };
@@ -73,7 +73,7 @@ TEST_F(OrdersTest, AnOrderIsTakenMadeSoldAndPainted) {
     EXPECT_FALSE(Shows("Level/Counter1/Bubble"));
     EXPECT_EQ(painted(), 0);
 
-    Until([&] { return !customer.sceneObject().activeSelf(); });
+    Until([&] { return !customer.sceneObject().isSwitchedOn(); });
     EXPECT_EQ(painted(), 2);
     EXPECT_EQ(Stored("first/Image.save", "ImageColoredPixes"), 2);
 }
@@ -95,7 +95,7 @@ TEST_F(OrdersTest, EveryItemIsSoldAndThrownOnceHoweverLateItLands) {
 
         Until([&] { return wallet().amount() > 0; });
         EXPECT_EQ(TextOf("Level/Counter1/Bubble"), std::to_string(items - 1));
-        Until([&] { return !customer.sceneObject().activeSelf(); });
+        Until([&] { return !customer.sceneObject().isSwitchedOn(); });
         Run(1);
         EXPECT_EQ(wallet().amount(), 4 * items);
         EXPECT_EQ(painted(), pixels);
@@ -271,7 +271,7 @@ TEST_F(OrdersTest, BothThrowersLandTheirTargetAndSwitchItOff) {
     for (const Transform* thrown : {&left, &right}) {
         EXPECT_THAT(thrown->position(), IsAt(0, 0, 4));
         EXPECT_THAT(thrown->localScale(), IsNear(Vec3(0.5f)));
-        EXPECT_FALSE(thrown->sceneObject().activeSelf());
+        EXPECT_FALSE(thrown->sceneObject().isSwitchedOn());
     }
 }
 

@@ -36,7 +36,7 @@ protected:
     }
 
     Vec3 PlaceOf(const Transform& thing) const {
-        return At("Stage").transform().InverseTransformPoint(thing.position());
+        return At("Stage").transform().PointToLocal(thing.position());
     }
     Vec3 place() const { return At("Stage/Player").transform().localPosition(); }
     void PutAt(Vec3 spot) {
@@ -55,7 +55,7 @@ protected:
         Ref<BuyBox> box;
         Modules::Get<BoxThrower>()->onThrow.Once([&](BoxData& thrown) { box = thrown.box; });
         Modules::Get<SoftCurrencyModel>()->SetNewAmount(1e12f);
-        station.sceneObject().parent()->GetComponentInChildren<BuyZone>()->Buy();
+        station.sceneObject().parent()->FindBelow<BuyZone>()->Buy();
         Run(1, 0.1f);
         return box->sceneObject();
     }
@@ -146,7 +146,7 @@ TEST_F(PlayerTest, AStandThatOpensWhereItStandsLetsItOutAndThenStopsIt) {
 TEST_F(PlayerTest, TapsOnABoxAndAStandLandThroughTheStick) {
     for (const auto device : {Pointer::Device::Mouse, Pointer::Device::Touch}) {
         const auto station = std::ranges::find_if(stations(), [&](const auto& candidate) {
-            return !candidate->sceneObject().activeSelf() &&
+            return !candidate->sceneObject().isSwitchedOn() &&
                    stickArea().Contains(support::ScreenPointOf(candidate->sceneObject()));
         });
         ASSERT_NE(station, stations().end());
@@ -154,7 +154,7 @@ TEST_F(PlayerTest, TapsOnABoxAndAStandLandThroughTheStick) {
         Pointer hand(device);
         hand.Tap(Buy(**station));
         Run(0.5f);
-        ASSERT_TRUE((*station)->sceneObject().activeSelf());
+        ASSERT_TRUE((*station)->sceneObject().isSwitchedOn());
         EXPECT_TRUE((*station)->popup->isHidden());
 
         hand.Tap((*station)->sceneObject());

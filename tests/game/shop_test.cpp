@@ -61,9 +61,9 @@ float ShopTest::Until(const std::function<bool()>& condition) {
 }
 
 void ShopTest::Click(const SceneObject& button) {
-    const auto clickable = button.GetComponent<IButton>();
-    if (!button.activeInHierarchy() || !clickable->interactable()) return;
-    if (const auto onCanvas = button.GetComponent<Button>())
+    const auto clickable = button.FindOwn<IButton>();
+    if (!button.isActiveInScene() || !clickable->interactable()) return;
+    if (const auto onCanvas = button.FindOwn<Button>())
         onCanvas->onClick.Invoke();
     else
         clickable->onClick.Dispatch();
@@ -82,7 +82,7 @@ BasePopup& ShopTest::Popup(std::string_view path) const {
 }
 
 bool ShopTest::Shows(std::string_view path) const {
-    return At(path).activeInHierarchy() && Get<ViewPresenter>(path).showed();
+    return At(path).isActiveInScene() && Get<ViewPresenter>(path).showed();
 }
 
 int ShopTest::painted() const {

@@ -51,7 +51,7 @@ protected:
     /// The switched-on objects below `path` that have a `T`.
     template <class T>
     std::vector<Ref<T>> Active(std::string_view path) const {
-        return At(path).GetComponentsInChildren<T>();
+        return At(path).FindAllBelow<T>();
     }
     int boxes() const;
     void OpenBox();

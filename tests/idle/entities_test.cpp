@@ -103,7 +103,7 @@ TEST_F(EntitiesMovementTest, AMoveEndsSilentlyWithItsSceneAndLeavesNoCycle) {
 }
 
 struct Bulk : CapsuleColliderSizeModule {
-    CapsuleCollider& targetCollider() const override { return *GetComponent<CapsuleCollider>(); }
+    CapsuleCollider& targetCollider() const override { return *FindOwn<CapsuleCollider>(); }
 };
 
 TEST_F(IdleTest, ASizeModuleScalesItsColliderWhileEnabled) {

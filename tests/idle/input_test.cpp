@@ -16,7 +16,7 @@ class InputHandlerTest : public IdleTest {
 protected:
     InputHandlerTest() {
         Register<Lever>();
-        lever = Spawn("{name: Lever, components: {Lever: {_sensitivity: 0.2}}}").GetComponent<Lever>();
+        lever = Spawn("{name: Lever, components: {Lever: {_sensitivity: 0.2}}}").FindOwn<Lever>();
         lever->OnStartMove.Add([this] { heard += "("; });
         lever->OnStopMove.Add([this] { heard += ")"; });
         lever->OnMove.Add([this](Vec3 input) {
@@ -91,7 +91,7 @@ TEST_F(InputHandlerTest, IsSilentUntilEverySenderHasEnabledIt) {
 
 TEST_F(InputHandlerTest, TheKeyboardCanBeInvertedAndSwapped) {
     const auto keys = Spawn("components: {KeyboardInputHandler: {_inverse: true, _inverseAxis: true}}")
-                          .GetComponent<InputHandler>();
+                          .FindOwn<InputHandler>();
     hand.SetKey(Key::D, true);
     Run(1);
     EXPECT_THAT(keys->GetInput(), IsNear({0, 0, -1}));

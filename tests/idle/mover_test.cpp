@@ -10,8 +10,8 @@ namespace {
 /// The least of controllers.
 struct Hiker : Component {
     void PhysicsTick() override {
-        GetComponent<Mover>()->CheckForGround();
-        GetComponent<Mover>()->SetVelocity(velocity);
+        FindOwn<Mover>()->CheckForGround();
+        FindOwn<Mover>()->SetVelocity(velocity);
     }
     Vec3 velocity;
 };
@@ -32,7 +32,7 @@ protected:
               Hiker:)",
                                                collider, sensor));
         hiker.transform().SetPosition(feet);
-        return *hiker.GetComponent<Mover>();
+        return *hiker.FindOwn<Mover>();
     }
 };
 
@@ -133,7 +133,7 @@ TEST_F(MoverTest, ACeilingDetectorTellsACeilingFromASlant) {
     for (const auto* method : {"OnlyCheckFirstContact", "CheckAllContacts", "CheckAverageOfAllContacts"}) {
         for (const float slant : {5.0f, 30.0f}) {
             LoadScene("children: []");
-            Box({0, 2, 0}, {9, 0.2f, 9}).transform().SetEulerAngles({slant, 0, 0});
+            Box({0, 2, 0}, {9, 0.2f, 9}).transform().SetWorldAngles({slant, 0, 0});
             Spawn(fmt::format(R"({{name: Ball, components: {{SphereCollider: {{}}, RigidBody: {{}},
                                   CeilingDetector: {{ceilingDetectionMethod: {}}}}}}})",
                               method));

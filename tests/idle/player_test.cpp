@@ -100,7 +100,7 @@ TEST_F(PlayerTest, SpeedsUpBrakesAndKeepsToItsLimit) {
 }
 
 TEST_F(PlayerTest, WalksRelativeToTheCamera) {
-    TransformAt("Camera").SetEulerAngles({50, 90, 0});
+    TransformAt("Camera").SetWorldAngles({50, 90, 0});
     PullStick({0, 100});
     Run(1);
     EXPECT_THAT(velocity(), IsNear({4, 0, 0}, 0.01f));

@@ -21,7 +21,7 @@ protected:
                 _collection:
                   _upgrades: [{id: speed, maxLevel: 2, valueConfig: {formula: Preset, presetValues: [7.9, -2.5, 3e9]}}]
                   _subCollections: [{class: Extras, list: [{id: speed, maxLevel: 9}, {id: size, maxLevel: 1}]}])")
-                    .GetComponent<UpgradesController>();
+                    .FindOwn<UpgradesController>();
     }
 };
 

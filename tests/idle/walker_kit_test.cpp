@@ -33,7 +33,7 @@ protected:
         Step();
     }
 
-    void Click(Vec3 point) { hand.Tap(Vec2(Camera::main()->WorldToScreenPoint(point))); }
+    void Click(Vec3 point) { hand.Tap(Vec2(Camera::main()->WorldToScreen(point))); }
     Controller& walker() const { return Get<Controller>("Walker"); }
 };
 
@@ -177,8 +177,8 @@ TEST_F(WalkerKitTest, FollowersTrailTheirTargetUnlessTheyExtrapolate) {
     const std::pair<const char*, float> cases[] = {
         {"_late: true", 0.18f},
         {"_extrapolate: true", 0},
-        {"_kind: SmoothDamp, _smoothDampTime: 0.1", 0.55f},
-        {"_kind: SmoothDamp, _smoothDampTime: 0.1, _extrapolate: true", 0}};
+        {"_kind: DampedApproach, _smoothDampTime: 0.1", 0.55f},
+        {"_kind: DampedApproach, _smoothDampTime: 0.1, _extrapolate: true", 0}};
     for (const auto& [settings, lag] : cases) {
         LoadScene(
             fmt::format("children: [{{name: Hare, children: [{{name: Hound, components: {{SmoothPosition: "
@@ -202,7 +202,7 @@ TEST_F(WalkerKitTest, APlatformCarriesItsPassengerToEachWaypointAndWaits) {
     OpenYard("position: [0, 3, 0]", R"(
         {name: Near, position: [0, 3, 0]}, {name: Far, position: [4, 6, 0]},
         {name: Lift, position: [0, 3, 0],
-         components: {RigidBody: {isKinematic: true}, BoxCollider: {size: [2, 0.2, 2], center: [0, -0.1, 0]},
+         components: {RigidBody: {isMovedByHand: true}, BoxCollider: {size: [2, 0.2, 2], center: [0, -0.1, 0]},
                       MovingPlatform: {_waypoints: [Near, Far], _speed: 5, _waitTime: 0.5}},
          children: [{name: Deck, components: {BoxCollider: {size: 2, center: [0, 1, 0], isTrigger: true}, TriggerArea: {}}}]})");
     for (const Vec3& stop : {Vec3(4, 6, 0), Vec3(0, 3, 0)}) {
@@ -268,15 +268,15 @@ TEST_F(WalkerKitTest, TheDemoMenuOpensByKeyAndItsChoicesOutlastTheScene) {
     LoadScene(demo);
     Step();
     EXPECT_TRUE(Input::isCursorLocked());
-    EXPECT_FALSE(At("Second").activeSelf() || At("Menu/Rate").activeSelf());
+    EXPECT_FALSE(At("Second").isSwitchedOn() || At("Menu/Rate").isSwitchedOn());
     hand.HoldKey(Key::C, 1);
     EXPECT_FALSE(Input::isCursorLocked());
     hand.Tap(At("Menu/Panel"));
 
     LoadScene(demo);
     Run(1.2f, 0.04f);
-    EXPECT_FALSE(At("First").activeSelf());
-    EXPECT_TRUE(At("Second").activeSelf());
+    EXPECT_FALSE(At("First").isSwitchedOn());
+    EXPECT_TRUE(At("Second").isSwitchedOn());
     EXPECT_FALSE(Get<Light>("Sun").shadows);
     EXPECT_EQ(Get<Text>("Menu/Rate").text(), "25");
     hand.HoldKey(Key::Escape, 1);

@@ -191,7 +191,7 @@ children:
   - name: Model
     position: [3, 0, 0]
     components:
-      Animator: {applyRootMotion: true, graph: {parameters: {A: false, B: false, C: false, Speed: 0, Jump: trigger},
+      Animator: {usesRootMotion: true, graph: {parameters: {A: false, B: false, C: false, Speed: 0, Jump: trigger},
                                                 layers: [states: {Idle: null}]}}
     children: [{name: Wrist, position: [0, 1, 0], rotation: [0, 90, 0]}]
   - {name: A, components: {AnimationApplier: {_animation: A, _linker: /, _trigger: false, _bool: true, _applyBoolValue: true}}}
@@ -241,7 +241,7 @@ TEST_F(Appliers, EaseRootMotionAwayWhileLinkersFollowTheBone) {
     applier("A").ResetRootMotion();
     applier("A").ResetRootMotion();
     EXPECT_EQ(tween::Count(), 2);
-    EXPECT_FALSE(animator().applyRootMotion);
+    EXPECT_FALSE(animator().usesRootMotion);
     Wait(0.11f);
     EXPECT_THAT(PlaceOf("Actor/Balloon"), IsAt(0, 1, 0));
     EXPECT_THAT(AnglesOf("Actor/Balloon"), IsAt(0, 0, 0));

@@ -163,7 +163,7 @@ protected:
 
     int PlaysOf(std::string_view path) { return Get<Tally>(path).plays; }
     int ActiveIn(std::string_view path) {
-        return static_cast<int>(std::ranges::count_if(At(path).children(), &SceneObject::activeSelf));
+        return static_cast<int>(std::ranges::count_if(At(path).children(), &SceneObject::isSwitchedOn));
     }
 };
 
@@ -328,7 +328,7 @@ children:
 
 TEST_F(Blinks, EndWithTheLabelTheyColour) {
     auto& label = Spawn("components: {Text: }");
-    TextBlinkModel model(label.GetComponent<Text>(), Colors::black, Colors::white);
+    TextBlinkModel model(label.FindOwn<Text>(), Colors::black, Colors::white);
     const Tween blink = model.ApplyBlink();
     EXPECT_FLOAT_EQ(blink.duration(), 0.375f);
     Wait(0.15f);
@@ -364,7 +364,7 @@ TEST_F(Flights, ArcToAMovingDestinationAndLandInIt) {
     Fly(true)->OnComplete(Note("landed"));
     Wait(0.5f);
     EXPECT_THAT(parcel->position(), IsAt(2, 2, 5));
-    EXPECT_THAT(parcel->eulerAngles(), IsNear({0, 45, 0}, 0.1f));
+    EXPECT_THAT(parcel->worldAngles(), IsNear({0, 45, 0}, 0.1f));
     shelf->SetPosition({0, 5, 0});
     Wait(0.51f);
     EXPECT_THAT(parcel->position(), IsAt(2, 5, 0));

@@ -180,10 +180,10 @@ TEST_F(TutorialMasks, MoveOnToAButtonWhenHiddenAndShownInOneFrame) {
 TEST_F(TutorialMasks, KeepAShowThatCameBeforeTheyWoke) {
     auto& asleep = Instantiate(*assets().LoadScene("scenes/Playground").Find("Canvas/Mask"),
                                {Spawn("active: false").transform()});
-    asleep.GetComponent<TutorialMask>()->Show();
+    asleep.FindOwn<TutorialMask>()->Show();
     asleep.SetParent(&At("Canvas"), Keep::Local);
     Wait(1.1f);
-    EXPECT_TRUE(asleep.Find("Overlay/Circle")->activeInHierarchy());
+    EXPECT_TRUE(asleep.Find("Overlay/Circle")->isActiveInScene());
 }
 
 using Hands = KitTest;

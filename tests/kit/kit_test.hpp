@@ -41,12 +41,12 @@ protected:
     void Wait(float seconds) { Run(seconds, 0.01f); }
     void Tap(std::string_view path) { mouse.Tap(At(path)); }
 
-    bool IsActive(std::string_view path) const { return At(path).activeSelf(); }
+    bool IsActive(std::string_view path) const { return At(path).isSwitchedOn(); }
     float AlphaOf(std::string_view path) const { return Get<CanvasGroup>(path).alpha(); }
     std::string TextOf(std::string_view path) const { return Get<Text>(path).text(); }
     Vec3 ScaleOf(std::string_view path) const { return At(path).transform().localScale(); }
     Vec3 PlaceOf(std::string_view path) const { return At(path).transform().localPosition(); }
-    Vec3 AnglesOf(std::string_view path) const { return At(path).transform().localEulerAngles(); }
+    Vec3 AnglesOf(std::string_view path) const { return At(path).transform().localAngles(); }
     Vec3 AnchoredAt(std::string_view path) const { return {Get<RectTransform>(path).anchoredPosition(), 0}; }
 
     /// A callback that adds `entry` to `heard`.

@@ -191,7 +191,7 @@ TEST_F(Buttons, InTheWorldAreHiddenByUiCollidersAndDistanceButNotByABackdrop) {
     const std::pair<const char*, bool> covers[] = {
         {"components: {Canvas: , Image: }", false},
         {"{position: [2, 3, -3], components: {BoxCollider: }}", false},
-        {"{position: [0, 0, -110], components: {Camera: {orthographic: true, orthographicSize: 9.6}}}",
+        {"{position: [0, 0, -110], components: {Camera: {orthographic: true, orthographicHalfHeight: 9.6}}}",
          false},
         {"components: {Canvas: , Image: , CanvasGroup: {backdrop: true}}", true},
     };
@@ -221,7 +221,7 @@ TEST_F(Buttons, InTheWorldWaitOutTheirDelayAfterEveryEnabling) {
 }
 
 TEST_F(Buttons, GiveFeedbackOncePerPunchButPassOnEveryClick) {
-    const auto pops = [this] { return At("Pops").GetComponentsInChildren<IPlayEffect>().size(); };
+    const auto pops = [this] { return At("Pops").FindAllBelow<IPlayEffect>().size(); };
     Get<UiButton>("Canvas/Earn").onClick.On(Note("click"));
     Tap("Canvas/Earn");
     EXPECT_EQ(Service<Haptics>().playing(), HapticKind::Selection);
@@ -253,8 +253,7 @@ children: [{template: templates/button, components: {TextButton: }}]
 }
 
 TEST_F(Buttons, ReadTheirCaptionAsAWholeNumberOrZero) {
-    auto& button =
-        *Spawn("{template: templates/button, components: {TextButton: }}").GetComponent<TextButton>();
+    auto& button = *Spawn("{template: templates/button, components: {TextButton: }}").FindOwn<TextButton>();
     const std::pair<const char*, int> cases[] = {
         {"42", 42}, {"-7", -7}, {"1.5K", 0}, {"", 0}, {"99999999999", 0}};
     for (const auto& [caption, number] : cases) {

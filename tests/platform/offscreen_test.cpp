@@ -34,7 +34,7 @@ protected:
 
 TEST_F(OffscreenTest, ShadowsFollowTheirCastersAndCanBeTurnedOff) {
     At("Camera").transform().SetPosition({0, 20, 0});
-    At("Camera").transform().SetEulerAngles({90, 0, 0});
+    At("Camera").transform().SetWorldAngles({90, 0, 0});
     Spawn("components: {Light: {direction: [45, 90], sky: '#404040', sun: '#909090'}}");
     Spawn("components: {MeshRenderer: {mesh: {plane: 20, gloss: 0}}}");
     SceneObject& caster = Spawn("{position: [0, 3, 0], components: {MeshRenderer: {mesh: {box: 1}}}}");
@@ -68,9 +68,9 @@ TEST_F(OffscreenTest, ManyMovingCopiesAreOneInstancedCallAndKeepTheirColours) {
     offscreen.Capture();
     const auto& first =
         *Spawn("{position: 99, components: {MeshRenderer: {mesh: {box: 0.9, round: 0.2, gloss: 0}}}}")
-             .GetComponent<MeshRenderer>();
+             .FindOwn<MeshRenderer>();
     for (int i = 0; i < 25; ++i) {
-        MaterialPropertyBlock block;
+        PropertyBlock block;
         block.SetColor("_AlbedoColor", i == 7 ? Colors::red : Color{0, 0, 1});
         Instantiate(first, {.position = Vec3(i % 5, i / 5, 0)}).SetPropertyBlock(block);
     }
@@ -86,7 +86,7 @@ TEST_F(OffscreenTest, DrawingsAndRenderTexturesStandUprightAtAnyRenderScale) {
     WriteAsset("mirror", "{class: RenderTexture, size: 32}");
     Spawn("{layer: UI, components: {SpriteRenderer: {sprite: flag.svg, size: 10}}}");
     Spawn(
-        "{position: [0, 0, -5], components: {Camera: {orthographic: true, layers: [UI], targetTexture: "
+        "{position: [0, 0, -5], components: {Camera: {orthographic: true, layers: [UI], drawsInto: "
         "mirror}}}");
     Spawn("components: {SpriteRenderer: {sprite: mirror, size: 8}}");
     Spawn("{position: [0, 0, 1], components: {SpriteRenderer: {color: '#0000ff', size: 10}}}");

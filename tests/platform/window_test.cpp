@@ -39,7 +39,7 @@ protected:
         unsetenv("SDL_VIDEODRIVER");
         window->ReportSize();
         Register<Witness>();
-        witness = Spawn("components: {Witness: }").GetComponent<Witness>();
+        witness = Spawn("components: {Witness: }").FindOwn<Witness>();
     }
 
     std::optional<Window> window;

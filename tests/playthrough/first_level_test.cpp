@@ -133,10 +133,7 @@ TEST_F(PlaythroughTest, AQuickSecondTapGetsNoSecondRenovationAtTheFirstOnesPrice
     Start();
     PlayUntil([&] { return stage().renovation->isRenovating(); });
     stage().renovatePopup->Show();
-    stage()
-        .renovatePopup->GetComponentInChildren<game::SceneRenovatePriceButton>()
-        ->button()
-        .onClick.Dispatch();
+    stage().renovatePopup->FindBelow<game::SceneRenovatePriceButton>()->button().onClick.Dispatch();
     PlayUntil([&] { return !stage().renovation->isRenovating(); });
     EXPECT_EQ(stage().renovation->renovateManager->level(), 1);
 }

@@ -41,9 +41,9 @@ protected:
         for (const auto& offer : stage().offers())
             if (offer.kind != Goods::Boost) facts.insert(fmt::format("{} costs {}", offer.name, offer.price));
         for (const auto& variant : FindAll<RenovateView>())
-            if (variant->isActiveAndEnabled()) facts.insert(variant->label());
+            if (variant->isWorking()) facts.insert(variant->label());
         for (const auto& model : FindAll<MaterialRenovateModel>())
-            for (const auto& renderer : model->GetComponentsInChildren<Renderer>())
+            for (const auto& renderer : model->FindAllBelow<Renderer>())
                 for (const auto& material : renderer->sharedMaterials()) {
                     const Color color = material->surface().albedo;
                     facts.insert(fmt::format("{} is {} {} {}", renderer->label(), color.r, color.g, color.b));

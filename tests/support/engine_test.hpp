@@ -37,7 +37,7 @@ protected:
     engine::SceneObject& At(std::string_view path) const;
     template <class T>
     T& Get(std::string_view path) const {
-        return *At(path).GetComponent<T>();
+        return *At(path).FindOwn<T>();
     }
 
     void Step(float seconds = 1.0f / 60);

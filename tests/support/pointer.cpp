@@ -9,8 +9,8 @@ namespace support {
 using namespace engine;
 
 Vec2 ScreenPointOf(const SceneObject& object) {
-    if (const auto rect = object.GetComponent<RectTransform>()) return rect->screenRect().center();
-    return Camera::main()->WorldToScreenPoint(object.transform().position());
+    if (const auto rect = object.FindOwn<RectTransform>()) return rect->screenRect().center();
+    return Camera::main()->WorldToScreen(object.transform().position());
 }
 
 Pointer::Pointer(Device device, Action step) : _device(device), _step(std::move(step)) {

@@ -72,7 +72,7 @@ void Monkey::Touch() {
 
 void Monkey::PressKey() {
     const auto key = static_cast<Key>(1 + _dice.Below(static_cast<std::size_t>(Key::GamepadButton)));
-    InputFeed::SetKey(key, !Input::GetKey(key));
+    InputFeed::SetKey(key, !Input::IsKeyHeld(key));
 }
 
 void Monkey::Resize() {
@@ -108,6 +108,6 @@ Vec2 Monkey::AnyButton() {
     for (const auto& entry : canvasSystem().ListElements())
         if (dynamic_cast<Control*>(entry.element)) buttons.emplace_back(entry.element);
     for (const auto& button : bot::FindAll<kit::WorldButton>())
-        if (button->isActiveAndEnabled()) buttons.emplace_back(button);
+        if (button->isWorking()) buttons.emplace_back(button);
     return buttons.empty() ? AnyPoint() : bot::ScreenRectOf(_dice.Pick(buttons)->sceneObject()).center();
 }

@@ -70,8 +70,8 @@ public:
 std::vector<Vec3> CornersOfEverything() {
     Measurer measurer;
     for (const auto& root : scene().allRoots())
-        for (const auto& drawable : root->GetComponentsInChildren<Drawable>())
-            if (drawable->isActiveAndEnabled()) drawable->Draw(measurer);
+        for (const auto& drawable : root->FindAllBelow<Drawable>())
+            if (drawable->isWorking()) drawable->Draw(measurer);
     return measurer.points.empty() ? std::vector{Vec3(-1, 0, -1), Vec3(1)} : measurer.points;
 }
 
@@ -112,15 +112,14 @@ void ShowMeshes(const std::string& path) {
 void ShowTemplate(const std::string& path, const CommandLine& line) {
     SceneObject& root = assets().LoadTemplate(path);
     const Inactive inactive = line.Has("--all") ? Inactive::Include : Inactive::Skip;
-    auto drawables = root.GetComponentsInChildren<Drawable>(inactive);
+    auto drawables = root.FindAllBelow<Drawable>(inactive);
     if (line.Has("--seconds") || drawables.empty()) {
         Instantiate(root).ForEach(inactive, [](SceneObject& object) { object.SetActive(true); });
         return;
     }
     std::erase_if(drawables, [](const auto& drawable) { return !drawable->enabled(); });
     Add<Portrait>().drawables = drawables;
-    if (const auto light = root.GetComponentInChildren<Light>())
-        static_cast<Lighting&>(Add<Light>()) = *light;
+    if (const auto light = root.FindBelow<Light>()) static_cast<Lighting&>(Add<Light>()) = *light;
 }
 
 void AddCamera(const CommandLine& line, const std::vector<Vec3>& corners) {

@@ -19,17 +19,17 @@ public:
 
     // Each replaces the way to look.
     MonoProperty& GetFromSelf() {
-        return Use([](SceneObject& object) { return object.GetComponent<T>(); });
+        return Use([](SceneObject& object) { return object.FindOwn<T>(); });
     }
     MonoProperty& GetFromChild() {
-        return Use([](SceneObject& object) { return object.GetComponentInChildren<T>(); });
+        return Use([](SceneObject& object) { return object.FindBelow<T>(); });
     }
     MonoProperty& GetFromParent() {
-        return Use([](SceneObject& object) { return object.GetComponentInParent<T>(); });
+        return Use([](SceneObject& object) { return object.FindAbove<T>(); });
     }
     MonoProperty& GetOrAdd() {
         return Use([](SceneObject& object) {
-            const Ref<T> found = object.GetComponent<T>();
+            const Ref<T> found = object.FindOwn<T>();
             return found ? found : Ref<T>(object.AddComponent<T>());
         });
     }
@@ -61,13 +61,13 @@ public:
     }
 
     ListMonoProperty& GetFromSelf() {
-        return Append([](SceneObject& object) { return object.GetComponents<T>(); });
+        return Append([](SceneObject& object) { return object.FindAllOwn<T>(); });
     }
     ListMonoProperty& GetFromChild() {
-        return Append([](SceneObject& object) { return object.GetComponentsInChildren<T>(); });
+        return Append([](SceneObject& object) { return object.FindAllBelow<T>(); });
     }
     ListMonoProperty& GetFromParent() {
-        return Append([](SceneObject& object) { return object.GetComponentsInParent<T>(); });
+        return Append([](SceneObject& object) { return object.FindAllAbove<T>(); });
     }
 
     /// A component that several ways find is listed that often.

@@ -6,11 +6,11 @@ namespace core::MaterialsExtensions {
 
 inline const engine::PropertyId albedoColor = "_AlbedoColor";
 
-inline void SetAlbedoColor(engine::MaterialPropertyBlock& block, engine::Color color) {
+inline void SetAlbedoColor(engine::PropertyBlock& block, engine::Color color) {
     block.SetColor(albedoColor, color);
 }
 
-inline engine::Color GetAlbedoColor(const engine::MaterialPropertyBlock& block) {
+inline engine::Color GetAlbedoColor(const engine::PropertyBlock& block) {
     return block.GetColor(albedoColor);
 }
 

@@ -8,8 +8,7 @@ void Actualizer::Describe(Class<Actualizer>& type) {
 
 const std::vector<Ref<IActualize>>& Actualizer::actualizes() {
     if (!_actualizes)
-        _actualizes =
-            GetComponentsInChildren<IActualize>(_includeInactive ? Inactive::Include : Inactive::Skip);
+        _actualizes = FindAllBelow<IActualize>(_includeInactive ? Inactive::Include : Inactive::Skip);
     return *_actualizes;
 }
 

@@ -43,7 +43,7 @@ void MonoModulesContainer<Marker>::Created() {
 
 template <class Marker>
 void MonoModulesContainer<Marker>::InitializeSceneObject(SceneObject& root) {
-    for (const Ref<Marker>& module : root.GetComponentsInChildren<Marker>())
+    for (const Ref<Marker>& module : root.FindAllBelow<Marker>())
         this->_modules.Replace(typeid(*module), module.template As<Object>());
     BindingUtility::BindAllFields(root, this->_modules);
     OnInitialize(root);

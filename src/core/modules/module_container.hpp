@@ -41,7 +41,7 @@ public:
     template <class X>
     Ref<X> AddModel() {
         for (const Ref<SceneObject>& parent : parents()) {
-            const auto found = parent->GetComponentInChildren<X>(Inactive::Include);
+            const auto found = parent->FindBelow<X>(Inactive::Include);
             if (!found) continue;
             _modules.Replace(typeid(X), found.template As<Object>());
             return found;

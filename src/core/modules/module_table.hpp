@@ -27,7 +27,7 @@ public:
     template <class Marker>
     std::vector<BindField> Install(const SceneObject& object) {
         std::vector<BindField> fields;
-        for (const auto& installer : object.GetComponents<IModulesInstaller<Marker>>()) {
+        for (const auto& installer : object.FindAllOwn<IModulesInstaller<Marker>>()) {
             for (const ModuleInfo<Marker>& info : installer->GetModules()) {
                 Add(*info.type, info.module);
                 _owned.push_back(info.owner);

@@ -23,7 +23,7 @@ Ref<SceneModulesContainer> SceneModulesContainer::instance() {
 }
 
 void SceneModulesContainer::CheckSceneObject(SceneObject& object) {
-    std::ranges::copy(object.GetComponents<ISceneInitializer>(), std::back_inserter(_initializers));
+    std::ranges::copy(object.FindAllOwn<ISceneInitializer>(), std::back_inserter(_initializers));
 }
 
 void SceneModulesContainer::OnInitializeStart() {
@@ -37,7 +37,7 @@ void SceneModulesContainer::OnInitializeComplete() {
 }
 
 void SceneModulesContainer::OnInitialize(SceneObject& root) {
-    for (const auto& initializer : root.GetComponents<ISceneInitializer>()) initializer->Initialize();
+    for (const auto& initializer : root.FindAllOwn<ISceneInitializer>()) initializer->Initialize();
 }
 
 }  // namespace core

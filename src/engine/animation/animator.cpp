@@ -10,7 +10,7 @@ namespace engine {
 
 void Animator::Describe(Class<Animator>& type) {
     type.Field("graph", &Animator::_graph).Required();
-    type.Field("applyRootMotion", &Animator::applyRootMotion);
+    type.Field("usesRootMotion", &Animator::usesRootMotion);
     type.Field("speed", &Animator::speed).Range(0);
 }
 
@@ -48,7 +48,7 @@ void Animator::Tick() {
         layer.MixInto(_poses, values());
     }
     ApplyPoses();
-    if (applyRootMotion) transform().SetPosition(transform().TransformPoint(travel));
+    if (usesRootMotion) transform().SetPosition(transform().PointToWorld(travel));
 }
 
 void Animator::Disabled() {

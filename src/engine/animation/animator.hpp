@@ -29,7 +29,7 @@ public:
     const std::string& stateName(std::size_t layer = 0) const { return _layers.at(layer).stateName(); }
 
     /// Whether the clips' travel moves this object.
-    bool applyRootMotion = false;
+    bool usesRootMotion = false;
     float speed = 1;
 
 protected:

@@ -72,7 +72,7 @@ void TreeBuilder::Apply(SceneObject& object, const Data& data) {
         } else if (key == "position") {
             object.transform().SetLocalPosition(entry.As<Vec3>());
         } else if (key == "rotation") {
-            object.transform().SetLocalEulerAngles(entry.As<Vec3>());
+            object.transform().SetLocalAngles(entry.As<Vec3>());
         } else if (key == "scale") {
             object.transform().SetLocalScale(entry.As<Vec3>());
         } else if (key == "components") {

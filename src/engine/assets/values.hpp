@@ -73,7 +73,7 @@ void ReadValue(const Data& data, Ref<T>& value) {
     } else if constexpr (std::same_as<T, Transform>) {
         value = data.FindObject(data.text()).transform();
     } else {
-        value = data.FindObject(data.text()).template GetComponent<T>();
+        value = data.FindObject(data.text()).template FindOwn<T>();
         if (!value) data.Fail("\"" + data.text() + "\" has no " + TypeName(typeid(T)));
     }
 }

@@ -16,7 +16,7 @@ void AudioSource::Describe(Class<AudioSource>& type) {
 }
 
 void AudioSource::Play() {
-    if (clip && enabled() && sceneObject().activeInHierarchy()) Service<Voices>().Play(*this);
+    if (clip && enabled() && sceneObject().isActiveInScene()) Service<Voices>().Play(*this);
 }
 
 void AudioSource::Stop() {

@@ -36,19 +36,19 @@ float ReadAxis(std::string_view name, Vec2 keys) {
 
 namespace Input {
 
-bool GetKey(Key key) {
+bool IsKeyHeld(Key key) {
     return now().IsHeld(key);
 }
 
-bool GetKeyDown(Key key) {
+bool WasKeyPressed(Key key) {
     return now().IsHeld(key) && !now().WasHeld(key);
 }
 
-float GetAxis(std::string_view name) {
+float SmoothedAxis(std::string_view name) {
     return ReadAxis(name, now().smoothedKeys);
 }
 
-float GetAxisRaw(std::string_view name) {
+float RawAxis(std::string_view name) {
     return ReadAxis(name, now().keyDirection());
 }
 

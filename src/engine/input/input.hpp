@@ -21,17 +21,17 @@ struct Touch {
 /// What the player does in this frame.
 namespace Input {
 
-/// Mouse buttons are keys too: `GetKeyDown(Key::MouseLeft)`.
-bool GetKey(Key key);
-bool GetKeyDown(Key key);
+/// Mouse buttons are keys too: `WasKeyPressed(Key::MouseLeft)`.
+bool IsKeyHeld(Key key);
+bool WasKeyPressed(Key key);
 
 /// "Horizontal", "Vertical": -1 to 1, from arrows and WASD (smoothed) or the gamepad's left stick.
 /// "Mouse X", "Mouse Y": this frame's motion in tens of pixels, also while the cursor is locked.
 /// "Joystick X", "Joystick Y": -1 to 1, from the gamepad's right stick.
 /// Any other name throws.
-float GetAxis(std::string_view name);
+float SmoothedAxis(std::string_view name);
 /// The same without smoothing.
-float GetAxisRaw(std::string_view name);
+float RawAxis(std::string_view name);
 
 Vec2 mousePosition();
 /// Notches turned in this frame; away from the player is positive.

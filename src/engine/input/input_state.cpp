@@ -35,7 +35,7 @@ void InputState::Step(float seconds) {
     _now.mouseMotion = {};
     _now.wheel = 0;
     std::erase_if(_now.pointers, std::mem_fn(&Touch::isOver));
-    for (Touch& pointer : _now.pointers) pointer = {pointer.id, TouchPhase::Stationary, pointer.position};
+    for (Touch& pointer : _now.pointers) pointer = {pointer.id, TouchPhase::Resting, pointer.position};
 
     for (Then then = Then::GoOn; then == Then::GoOn && !_reports.empty(); _reports.pop_front())
         then = std::visit([this](const auto& report) { return Apply(report); }, _reports.front());

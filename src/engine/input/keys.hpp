@@ -16,6 +16,6 @@ enum class Key {
 
 enum class GamepadStick { Left, Right };
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchPhase { Began, Moved, Resting, Ended, Canceled };
 
 }  // namespace engine

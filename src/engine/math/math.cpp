@@ -45,13 +45,13 @@ float Heading(Vec3 direction) {
     return WrapAngle(glm::degrees(std::atan2(direction.x, direction.z)));
 }
 
-float DeltaAngle(float from, float to) {
+float AngleGap(float from, float to) {
     const float delta = WrapAngle(to - from);
     return delta > 180 ? delta - 360 : delta;
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
-                float deltaTime) {
+Vec3 DampedApproach(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
+                    float deltaTime) {
     smoothTime = std::max(smoothTime, 1e-4f);
     const float stiffness = 2 / smoothTime;
     const float decay = std::exp(-stiffness * deltaTime);
@@ -86,12 +86,12 @@ Vec3 EulerAngles(const Quat& rotation) {
     return {WrapAngle(angles.x), WrapAngle(angles.y), WrapAngle(angles.z)};
 }
 
-Quat AngleAxis(float angle, Vec3 axis) {
+Quat TurnAbout(float angle, Vec3 axis) {
     const Vec3 direction = Normalized(axis);
     return direction == Vec3(0) ? Quat() : glm::angleAxis(glm::radians(angle), direction);
 }
 
-Quat LookRotation(Vec3 forward, Vec3 up) {
+Quat RotationFacing(Vec3 forward, Vec3 up) {
     forward = Normalized(forward);
     if (forward == Vec3(0)) return {};
     Vec3 right = Normalized(glm::cross(up, forward));
@@ -99,11 +99,11 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-Quat FromToRotation(Vec3 from, Vec3 to) {
+Quat ShortestTurn(Vec3 from, Vec3 to) {
     from = Normalized(from);
     const Vec3 axis = Normalized(glm::cross(from, Normalized(to)));
-    if (axis != Vec3(0)) return AngleAxis(Angle(from, to), axis);
-    return glm::dot(from, to) < 0 ? AngleAxis(180, AnyPerpendicular(from)) : Quat();
+    if (axis != Vec3(0)) return TurnAbout(Angle(from, to), axis);
+    return glm::dot(from, to) < 0 ? TurnAbout(180, AnyPerpendicular(from)) : Quat();
 }
 
 }  // namespace engine

@@ -50,13 +50,13 @@ inline float Clamp01(float value) {
 
 /// Goes past the ends when `t` does, as overshooting eases need.
 template <class T>
-T LerpUnclamped(const T& from, const T& to, float t) {
+T LerpBeyond(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
 template <class T>
 T Lerp(const T& from, const T& to, float t) {
-    return LerpUnclamped(from, to, Clamp01(t));
+    return LerpBeyond(from, to, Clamp01(t));
 }
 
 /// The normalised blend of two rotations, the short way round.
@@ -85,18 +85,19 @@ float Angle(Vec3 a, Vec3 b);
 /// The turn about the up axis that faces along `direction`, from 0 to 360.
 float Heading(Vec3 direction);
 /// The shortest turn between two angles, from -180 to 180.
-float DeltaAngle(float from, float to);
+float AngleGap(float from, float to);
 
 /// Critically damped approach. `velocity` is state that the caller keeps from one step to the next.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float deltaTime);
+Vec3 DampedApproach(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed,
+                    float deltaTime);
 
 /// Turns about z, then x, then y.
 Quat Euler(Vec3 angles);
 /// Each angle from 0 to 360.
 Vec3 EulerAngles(const Quat& rotation);
-Quat AngleAxis(float angle, Vec3 axis);
+Quat TurnAbout(float angle, Vec3 axis);
 /// No rotation for a zero `forward`.
-Quat LookRotation(Vec3 forward, Vec3 up = Axis::up);
-Quat FromToRotation(Vec3 from, Vec3 to);
+Quat RotationFacing(Vec3 forward, Vec3 up = Axis::up);
+Quat ShortestTurn(Vec3 from, Vec3 to);
 
 }  // namespace engine

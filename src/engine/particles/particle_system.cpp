@@ -93,7 +93,7 @@ void ParticleSystem::ReadColors(const Data& data) {
 template <class Visit>
 void ParticleSystem::ForEachSystem(Visit visit) {
     sceneObject().ForEach(Inactive::Skip, [&](SceneObject& object) {
-        if (const auto system = object.GetComponent<ParticleSystem>()) visit(*system);
+        if (const auto system = object.FindOwn<ParticleSystem>()) visit(*system);
     });
 }
 
@@ -183,7 +183,7 @@ void ParticleSystem::Spawn(Vec3 offset) {
                       .phase = glm::radians(Pick({0, 360}))};
     if (!_local) {
         particle.scale = EvenScale(transform());
-        particle.position = transform().TransformPoint(particle.position) + offset;
+        particle.position = transform().PointToWorld(particle.position) + offset;
         particle.velocity = transform().rotation() * particle.velocity * particle.scale;
     }
     if (particle.lifetime > 0) _particles.push_back(particle);
@@ -221,7 +221,7 @@ void ParticleSystem::Draw(DrawList& list) const {
             list.AddMesh(*_mesh, MatrixOf(particle, size),
                          {.albedo = color, .lit = _lit, .castsShadows = false});
         } else {
-            const Vec3 center = _local ? transform().TransformPoint(particle.position) : particle.position;
+            const Vec3 center = _local ? transform().PointToWorld(particle.position) : particle.position;
             const Vec2 extent(size * (_local ? EvenScale(transform()) : 1));
             list.AddBillboard(_sprite.get(), center, extent, particle.angle, color);
         }
@@ -235,9 +235,9 @@ Mat4 ParticleSystem::MatrixOf(const Particle& particle, float size) const {
         // Longer and thinner along its way, at the same volume.
         const float length = 1 + _stretch * glm::length(particle.velocity) / particle.scale;
         extent *= Vec3(Vec2(1 / std::sqrt(length)), length);
-        rotation = LookRotation(particle.velocity);
+        rotation = RotationFacing(particle.velocity);
     } else {
-        rotation = AngleAxis(particle.angle, particle.axis);
+        rotation = TurnAbout(particle.angle, particle.axis);
     }
 
     Mat4 matrix = glm::scale(glm::mat4_cast(rotation), extent);

@@ -66,7 +66,7 @@ struct Attempt {
         return !hit || (hit->point.y <= feet + height && CanStandOn(*hit));
     }
 
-    bool IsWalkable(Vec3 normal) const { return Angle(normal, Axis::up) <= slopeLimit; }
+    bool IsWalkable(Vec3 normal) const { return Angle(normal, Axis::up) <= steepestSlope; }
 
     /// On the edge of a step the contact's normal is steep, so look at the surface just behind the edge.
     bool CanStandOn(const Simulation::Hit& hit) const {
@@ -79,7 +79,7 @@ struct Attempt {
 
     const Simulation* simulation;
     const Hull* hull;
-    float slopeLimit;
+    float steepestSlope;
     RigidPose pose;
 };
 
@@ -87,8 +87,8 @@ struct Attempt {
 
 void CharacterController::Describe(Class<CharacterController>& type) {
     type.Base<CapsuleCollider>();
-    type.Field("stepOffset", &CharacterController::stepOffset).Range(0, 10);
-    type.Field("slopeLimit", &CharacterController::slopeLimit).Range(0, 90);
+    type.Field("highestStep", &CharacterController::highestStep).Range(0, 10);
+    type.Field("steepestSlope", &CharacterController::steepestSlope).Range(0, 90);
 }
 
 void CharacterController::Move(Vec3 motion) {
@@ -96,14 +96,14 @@ void CharacterController::Move(Vec3 motion) {
     const Hull* hull = physicsWorld().HullOf(*this);
     if (!hull) return;
 
-    const Attempt start{&simulation, hull, slopeLimit, worldPose()};
+    const Attempt start{&simulation, hull, steepestSlope, worldPose()};
     const Vec3 sideways = ProjectOnPlane(motion, Axis::up);
     const auto progress = [&](const Attempt& attempt) {
         return glm::dot(attempt.pose.position - start.pose.position, sideways);
     };
     Attempt move = start;
     if (Attempt step = start;
-        move.Walk(sideways) && step.StepOver(sideways, stepOffset) && progress(step) > progress(move))
+        move.Walk(sideways) && step.StepOver(sideways, highestStep) && progress(step) > progress(move))
         move = step;
 
     if (Vec3 rise = Axis::up * motion.y; motion.y > 0) move.Advance(rise);

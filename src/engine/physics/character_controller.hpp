@@ -17,9 +17,9 @@ public:
     /// How fast its moves have taken it in this frame or, until it has moved in this one, in the last.
     Vec3 velocity() const;
 
-    float stepOffset = 0.3f;
+    float highestStep = 0.3f;
     /// In degrees.
-    float slopeLimit = 45;
+    float steepestSlope = 45;
 
 private:
     bool isSteered() const override { return true; }

@@ -17,7 +17,7 @@ void Collider::Describe(Class<Collider>& type) {
 }
 
 Ref<RigidBody> Collider::attachedBody() const {
-    const auto body = GetComponentInParent<RigidBody>();
+    const auto body = FindAbove<RigidBody>();
     return body && body->enabled() ? body : nullptr;
 }
 

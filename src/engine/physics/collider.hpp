@@ -35,7 +35,7 @@ public:
     bool isTrigger() const { return _isTrigger; }
 
     ColliderShape worldShape() const { return ShapeAt(glm::abs(transform().worldScale())); }
-    RigidPose worldPose() const { return {transform().TransformPoint(_center), transform().rotation()}; }
+    RigidPose worldPose() const { return {transform().PointToWorld(_center), transform().rotation()}; }
     Bounds bounds() const { return worldShape().BoundsAt(worldPose()); }
     /// The enabled body on its object or the nearest one above it.
     Ref<RigidBody> attachedBody() const;

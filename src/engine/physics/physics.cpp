@@ -16,19 +16,19 @@ struct InLayers {
     }
 };
 
-std::optional<RaycastHit> Publish(const std::optional<Simulation::Hit>& hit) {
+std::optional<CastHit> Publish(const std::optional<Simulation::Hit>& hit) {
     if (!hit) return std::nullopt;
-    return RaycastHit{hit->hull->collider, hit->point, hit->normal, hit->distance};
+    return CastHit{hit->hull->collider, hit->point, hit->normal, hit->distance};
 }
 
-std::optional<RaycastHit> CastRay(const Ray& ray, float maxDistance, const Simulation::Filter& filter) {
+std::optional<CastHit> CastRay(const Ray& ray, float maxDistance, const Simulation::Filter& filter) {
     return Publish(
         physicsWorld().Synchronize().Raycast({ray.origin, Normalized(ray.direction)}, maxDistance, filter));
 }
 
 }  // namespace
 
-LayerMask defaultRaycastLayers() {
+LayerMask layersThatRaysHit() {
     return physicsWorld().settings().raycastLayers();
 }
 
@@ -36,16 +36,16 @@ LayerMask CollisionMask(int layer) {
     return physicsWorld().settings().CollisionMask(layer);
 }
 
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
+std::optional<CastHit> Raycast(const Ray& ray, float maxDistance, LayerMask layers, Triggers triggers) {
     return CastRay(ray, maxDistance, InLayers{layers, triggers});
 }
 
-std::optional<RaycastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance) {
+std::optional<CastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance) {
     return CastRay(ray, maxDistance, [&](const Hull& hull) { return &hull.collider == &target; });
 }
 
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
-                                     Triggers triggers) {
+std::optional<CastHit> SphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers,
+                                  Triggers triggers) {
     return Publish(physicsWorld().Synchronize().Sweep(btSphereShape(radius), {ray.origin},
                                                       Normalized(ray.direction), maxDistance,
                                                       InLayers{layers, triggers}));

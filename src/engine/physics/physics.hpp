@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct RaycastHit {
+struct CastHit {
     Ref<Collider> collider;
     Vec3 point;
     Vec3 normal;
@@ -24,19 +24,17 @@ namespace Physics {
 inline constexpr float endless = std::numeric_limits<float>::infinity();
 
 /// All but "Ignore Raycast" and those that Settings/Physics.yaml hides from rays.
-LayerMask defaultRaycastLayers();
+LayerMask layersThatRaysHit();
 /// The layers whose colliders stop those of `layer`.
 LayerMask CollisionMask(int layer);
 
 /// The nearest hit.
-std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = endless,
-                                  LayerMask layers = defaultRaycastLayers(),
-                                  Triggers triggers = Triggers::Hit);
+std::optional<CastHit> Raycast(const Ray& ray, float maxDistance = endless,
+                               LayerMask layers = layersThatRaysHit(), Triggers triggers = Triggers::Hit);
 /// The same against one collider alone.
-std::optional<RaycastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance);
-std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = endless,
-                                     LayerMask layers = defaultRaycastLayers(),
-                                     Triggers triggers = Triggers::Hit);
+std::optional<CastHit> Raycast(const Collider& target, const Ray& ray, float maxDistance);
+std::optional<CastHit> SphereCast(const Ray& ray, float radius, float maxDistance = endless,
+                                  LayerMask layers = layersThatRaysHit(), Triggers triggers = Triggers::Hit);
 
 }  // namespace Physics
 }  // namespace engine

@@ -11,10 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr float step = Time::fixedDeltaTime;
+constexpr float step = Time::physicsStepTime;
 
 bool GivesShapeTo(const RigidBody& body, const Collider& collider) {
-    if (body.isKinematic()) return false;
+    if (body.isMovedByHand()) return false;
     for (const Component& component : body.sceneObject().components()) {
         const auto* own = dynamic_cast<const Collider*>(&component);
         if (own && own->enabled() && !own->isTrigger()) return own == &collider;
@@ -59,7 +59,7 @@ void PhysicsWorld::Remove(RigidBody& body) {
 
 /// Their part in a body may have changed.
 void PhysicsWorld::MarkColliders(SceneObject& root) {
-    for (const auto& collider : root.GetComponentsInChildren<Collider>()) collider->_changed = true;
+    for (const auto& collider : root.FindAllBelow<Collider>()) collider->_changed = true;
 }
 
 void PhysicsWorld::CatchUp() {
@@ -137,8 +137,8 @@ void PhysicsWorld::Release(Entry& entry) {
 /// Hands the body's state to its hull.
 void PhysicsWorld::Drive(BodyEntry& entry) {
     RigidBody& body = *entry.body;
-    if (body.isKinematic()) return;
-    if (body.useGravity) body._velocity += settings().gravity * step;
+    if (body.isMovedByHand()) return;
+    if (body.hasWeight) body._velocity += settings().gravity * step;
     body._velocity = body.velocity();
     if (!entry.hull) return;
 
@@ -160,7 +160,7 @@ void PhysicsWorld::Drive(BodyEntry& entry) {
 /// Takes the step's result back to the body and its transform.
 void PhysicsWorld::Follow(const BodyEntry& entry) {
     RigidBody& body = *entry.body;
-    if (body.isKinematic()) return;
+    if (body.isMovedByHand()) return;
     Transform& transform = body.transform();
 
     Vec3 moved = body._velocity * step;

@@ -37,8 +37,8 @@ void Constraints::Read(const Data& data) {
 
 void RigidBody::Describe(Class<RigidBody>& type) {
     type.Field("constraints", &RigidBody::constraints);
-    type.Field("useGravity", &RigidBody::useGravity);
-    type.Field("isKinematic", &RigidBody::_isKinematic);
+    type.Field("hasWeight", &RigidBody::hasWeight);
+    type.Field("isMovedByHand", &RigidBody::_isMovedByHand);
     type.Field("friction", &RigidBody::friction).Range(0, 1);
 }
 

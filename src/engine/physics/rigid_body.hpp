@@ -31,10 +31,10 @@ public:
     Vec3 velocity() const { return _velocity * Vec3(glm::not_(constraints.position)); }
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }
     /// Moved only through its transform. Triggers notice it, and other bodies give way.
-    bool isKinematic() const { return _isKinematic; }
+    bool isMovedByHand() const { return _isMovedByHand; }
 
     Constraints constraints;
-    bool useGravity = true;
+    bool hasWeight = true;
     /// 0 slides for ever; 1 is rubber.
     float friction = 0;
 
@@ -51,7 +51,7 @@ private:
 
     Vec3 _velocity;
     Vec3 _angularVelocity;
-    bool _isKinematic = false;
+    bool _isMovedByHand = false;
 
     // Local poses.
     RigidPose _before;

@@ -47,7 +47,7 @@ Way FindWayOut(Simulation& simulation, Hull& hull) {
     for (Hull* intruder : hull.intruders)
         if (const auto overlap = simulation.Overlap(hull, *intruder)) consider(overlap->normal);
     for (int point = 0; point < compassPoints; ++point)
-        consider(AngleAxis(360.0f * static_cast<float>(point) / compassPoints, Axis::up) * Axis::forward);
+        consider(TurnAbout(360.0f * static_cast<float>(point) / compassPoints, Axis::up) * Axis::forward);
     return best;
 }
 

@@ -17,7 +17,7 @@ Camera::~Camera() = default;
 void Camera::Describe(Class<Camera>& type) {
     type.Field("orthographic", &Camera::orthographic);
     type.Field("fieldOfView", &Camera::fieldOfView).Range(1, 170);
-    type.Field("orthographicSize", &Camera::orthographicSize).Range(0.01, 1e4);
+    type.Field("orthographicHalfHeight", &Camera::orthographicHalfHeight).Range(0.01, 1e4);
     type.Field("frame", &Camera::frame);
     type.Field("distance", &Camera::distance).Range(0.01, 1e4);
     type.Field("nearClip", &Camera::nearClip).Range(0.01, 1e4);
@@ -26,13 +26,13 @@ void Camera::Describe(Class<Camera>& type) {
     type.Field("blendTime", &Camera::blendTime).Range(0, 60);
     type.Field("layers", &Camera::layers);
     type.Field("background", &Camera::background);
-    type.Field("targetTexture", &Camera::targetTexture);
+    type.Field("drawsInto", &Camera::drawsInto);
 }
 
 Ref<Camera> Camera::main() {
     Camera* best = nullptr;
     for (Camera* camera : graphics()._cameras)
-        if (!camera->targetTexture && (!best || camera->priority >= best->priority)) best = camera;
+        if (!camera->drawsInto && (!best || camera->priority >= best->priority)) best = camera;
     return best;
 }
 
@@ -52,12 +52,12 @@ void Camera::Disabled() {
 }
 
 Vec2 Camera::pixelSize() const {
-    return glm::max(targetTexture ? Vec2(targetTexture->size()) : screen().size, 1.0f);
+    return glm::max(drawsInto ? Vec2(drawsInto->size()) : screen().size, 1.0f);
 }
 
 Camera::Shot Camera::shot() const {
     Shot own{transform().position(), transform().rotation(),
-             orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2)};
+             orthographic ? orthographicHalfHeight : std::tan(glm::radians(fieldOfView) / 2)};
     if (frame) {
         const Vec2 pixels = pixelSize();
         own.halfHeight =
@@ -85,7 +85,7 @@ Mat4 Camera::viewProjection() const {
     return glm::translate(projection * glm::mat4_cast(glm::inverse(now.rotation)), -now.position);
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+Vec3 Camera::WorldToViewport(Vec3 point) const {
     const Shot now = shot();
     const Vec3 local = glm::inverse(now.rotation) * (point - now.position);
     constexpr float leastDepth = 1e-6f;
@@ -93,15 +93,15 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
     return {Vec2(local) / half * 0.5f + 0.5f, local.z};
 }
 
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+Vec3 Camera::ViewportToWorld(Vec3 point) const {
     const Shot now = shot();
     return now.position +
            now.rotation * Vec3((Vec2(point) * 2.0f - 1.0f) * HalfSizeAt(now, point.z), point.z);
 }
 
-Ray Camera::ViewportPointToRay(Vec2 point) const {
-    const Vec3 origin = ViewportToWorldPoint({point, nearClip});
-    return {origin, Normalized(ViewportToWorldPoint({point, farClip}) - origin)};
+Ray Camera::RayThroughViewport(Vec2 point) const {
+    const Vec3 origin = ViewportToWorld({point, nearClip});
+    return {origin, Normalized(ViewportToWorld({point, farClip}) - origin)};
 }
 
 }  // namespace engine

@@ -25,23 +25,23 @@ public:
     /// priority, and among equals the one enabled last. Null when there is none.
     static Ref<Camera> main();
 
-    Vec3 WorldToViewportPoint(Vec3 point) const;
-    Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 WorldToScreenPoint(Vec3 point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
-    Vec3 ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
-    Vec3 ScreenToViewportPoint(Vec3 point) const { return point / Vec3(pixelSize(), 1); }
-    Vec3 ViewportToScreenPoint(Vec3 point) const { return point * Vec3(pixelSize(), 1); }
+    Vec3 WorldToViewport(Vec3 point) const;
+    Vec3 ViewportToWorld(Vec3 point) const;
+    Vec3 WorldToScreen(Vec3 point) const { return ViewportToScreen(WorldToViewport(point)); }
+    Vec3 ScreenToWorld(Vec3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
+    Vec3 ScreenToViewport(Vec3 point) const { return point / Vec3(pixelSize(), 1); }
+    Vec3 ViewportToScreen(Vec3 point) const { return point * Vec3(pixelSize(), 1); }
     /// Starts on the near plane.
-    Ray ViewportPointToRay(Vec2 point) const;
-    Ray ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(point / pixelSize()); }
+    Ray RayThroughViewport(Vec2 point) const;
+    Ray RayThroughScreen(Vec2 point) const { return RayThroughViewport(point / pixelSize()); }
 
     Vec2 pixelSize() const;
     /// World to clip space.
     Mat4 viewProjection() const;
 
     bool orthographic = false;
-    float fieldOfView = 40;      ///< from the bottom to the top
-    float orthographicSize = 5;  ///< half the height
+    float fieldOfView = 40;            ///< from the bottom to the top
+    float orthographicHalfHeight = 5;  ///< half the height
     /// In place of those two: a width and height that just stay in view `distance` ahead, in any window.
     std::optional<Vec2> frame;
     float distance = 10;
@@ -54,7 +54,7 @@ public:
     LayerMask layers;
     /// Without one, that of the light for the screen, and transparent for a target.
     std::optional<Color> background;
-    Ref<RenderTexture> targetTexture;
+    Ref<RenderTexture> drawsInto;
 
 protected:
     void Enabled() override;

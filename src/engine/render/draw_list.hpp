@@ -31,7 +31,7 @@ struct Quad {
     std::array<Vec3, 4> corners;
     std::array<Color, 4> colors;
     const Texture* texture = nullptr;
-    int sortingOrder = 0;  ///< a higher one is drawn later, whatever its distance
+    int drawOrder = 0;  ///< a higher one is drawn later, whatever its distance
 };
 
 /// Takes what a `Drawable` shows to one camera in one frame. Batching, culling and sorting happen behind it.

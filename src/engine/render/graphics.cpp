@@ -12,15 +12,15 @@ const Frame& Graphics::BuildFrame() {
     _frame.size = glm::max(Vec2Int(screen().size), 1);
     _frame.views.clear();
     for (Camera* camera : _cameras)
-        if (camera->targetTexture) AddView(*camera);
+        if (camera->drawsInto) AddView(*camera);
     if (const auto camera = Camera::main()) AddView(*camera);
     return _frame;
 }
 
 void Graphics::AddView(Camera& camera) {
     const Quat rotation = camera.shot().rotation;
-    View& view = _frame.views.emplace_back(camera.viewProjection(), rotation * Axis::forward,
-                                           camera.targetTexture.get());
+    View& view =
+        _frame.views.emplace_back(camera.viewProjection(), rotation * Axis::forward, camera.drawsInto.get());
     if (!_lights.empty()) view.lighting = *_lights.back();
     view.lighting.shadows &= shadows;
     view.lighting.background =

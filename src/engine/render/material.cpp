@@ -32,15 +32,15 @@ Value& PickTexture(PropertyId property, Value& baseMap) {
 
 PropertyId::PropertyId(const char* name) : _kind(KindOf(name)) {}
 
-Color MaterialPropertyBlock::GetColor(PropertyId property) const {
+Color PropertyBlock::GetColor(PropertyId property) const {
     return PickColor(property, _albedo, _emission).value_or(Colors::clear);
 }
 
-void MaterialPropertyBlock::SetColor(PropertyId property, Color color) {
+void PropertyBlock::SetColor(PropertyId property, Color color) {
     PickColor(property, _albedo, _emission) = color;
 }
 
-void MaterialPropertyBlock::SetTexture(PropertyId property, Ref<Texture> texture) {
+void PropertyBlock::SetTexture(PropertyId property, Ref<Texture> texture) {
     PickTexture(property, _baseMap) = texture;
 }
 

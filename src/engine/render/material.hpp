@@ -24,7 +24,7 @@ private:
 };
 
 /// Values for one renderer that stand in for those of its materials. Using one splits no batch.
-class MaterialPropertyBlock {
+class PropertyBlock {
 public:
     /// Transparent black where none was set.
     Color GetColor(PropertyId property) const;

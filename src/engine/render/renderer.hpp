@@ -25,7 +25,7 @@ public:
     Ref<Material> material() { return materials().at(0); }
 
     /// Takes a copy: later changes to `block` show only when it is set again.
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+    void SetPropertyBlock(const PropertyBlock& block) { _block = block; }
 
     bool castShadows = true;
     bool receiveShadows = true;
@@ -42,7 +42,7 @@ private:
 
     std::vector<Ref<Material>> _shared;
     std::vector<std::unique_ptr<Material>> _copies;
-    MaterialPropertyBlock _block;
+    PropertyBlock _block;
 };
 
 class MeshRenderer : public Renderer {

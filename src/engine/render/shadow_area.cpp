@@ -37,7 +37,7 @@ Extent SeenBy(const Mat4& cameraViewProjection, const Quat& intoSunSpace) {
 }  // namespace
 
 bool ShadowArea::Cover(const Mat4& cameraViewProjection, Vec3 toSun) {
-    const Quat intoSunSpace = glm::inverse(LookRotation(-toSun, Axis::forward));
+    const Quat intoSunSpace = glm::inverse(RotationFacing(-toSun, Axis::forward));
     const Extent seen = SeenBy(cameraViewProjection, intoSunSpace);
     const float needed = std::max({seen.size().x, seen.size().y, 1.0f});
     const Vec2 reach = glm::max(seen.max - _center, _center - seen.min);

@@ -82,7 +82,7 @@ using Curve = std::vector<CurvePoint>;
 
 void AddArc(Curve& curve, Vec2 center, float radius, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        const float angle = LerpUnclamped(from, to, static_cast<float>(i) / static_cast<float>(steps));
+        const float angle = LerpBeyond(from, to, static_cast<float>(i) / static_cast<float>(steps));
         const Vec2 direction(std::cos(angle), std::sin(angle));
         curve.push_back({center + direction * radius, direction});
     }

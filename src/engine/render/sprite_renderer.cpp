@@ -9,7 +9,7 @@ void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
     type.Field("color", &SpriteRenderer::_color);
     type.Field("size", &SpriteRenderer::size);
     type.Field("pivot", &SpriteRenderer::pivot);
-    type.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    type.Field("drawOrder", &SpriteRenderer::drawOrder);
 }
 
 void SpriteRenderer::Draw(DrawList& list) const {
@@ -17,12 +17,12 @@ void SpriteRenderer::Draw(DrawList& list) const {
     const Vec2 shape = sprite ? Vec2(sprite->size()) : Vec2(1);
     const Vec2 sides = size.value_or(shape / shape.x);
     const auto corner = [&](float x, float y) {
-        return transform().TransformPoint({(Vec2(x, y) - pivot) * sides, 0});
+        return transform().PointToWorld({(Vec2(x, y) - pivot) * sides, 0});
     };
     list.AddQuad({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
                   {_color, _color, _color, _color},
                   sprite.get(),
-                  sortingOrder});
+                  drawOrder});
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ public:
     /// In local units. Without one it is 1 wide, and as high as the sprite's shape asks.
     std::optional<Vec2> size;
     Vec2 pivot{0.5f};
-    int sortingOrder = 0;
+    int drawOrder = 0;
 
 private:
     Color _color = Colors::white;

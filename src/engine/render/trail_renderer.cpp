@@ -9,7 +9,7 @@ void TrailRenderer::Describe(Class<TrailRenderer>& type) {
     type.Field("time", &TrailRenderer::time).Range(0.01, 60);
     type.Field("width", &TrailRenderer::width);
     type.Field("widthMultiplier", &TrailRenderer::widthMultiplier);
-    type.Field("colorGradient", &TrailRenderer::colorGradient);
+    type.Field("colorsAlong", &TrailRenderer::colorsAlong);
 }
 
 void TrailRenderer::Enabled() {
@@ -43,7 +43,7 @@ void TrailRenderer::Draw(DrawList& list) const {
                           (width * widthMultiplier * (1 - spent) / 2);
         const Vec3 left = _points[i].position - side;
         const Vec3 right = _points[i].position + side;
-        const Color color = colorGradient.Evaluate(spent);
+        const Color color = colorsAlong.Evaluate(spent);
         if (i > 0) list.AddQuad({{lastLeft, lastRight, right, left}, {lastColor, lastColor, color, color}});
         lastLeft = left;
         lastRight = right;

@@ -21,7 +21,7 @@ public:
     float time = 0.25f;  ///< seconds until a point is gone
     float width = 0.2f;  ///< at the head, in world units
     float widthMultiplier = 1;
-    Gradient colorGradient;  ///< from the head at 0 to the tail at 1
+    Gradient colorsAlong;  ///< from the head at 0 to the tail at 1
 
 protected:
     void Enabled() override;

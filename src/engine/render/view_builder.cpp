@@ -85,7 +85,7 @@ void ViewBuilder::AddGeometry(const Geometry& geometry, const Mat4& matrix, cons
 
 void ViewBuilder::AddQuad(const Quad& quad) {
     if (std::ranges::any_of(quad.colors, [](Color color) { return color.a >= leastAlpha; }))
-        _blended.push_back({quad.sortingOrder, DepthOfCurrent(), quad});
+        _blended.push_back({quad.drawOrder, DepthOfCurrent(), quad});
 }
 
 void ViewBuilder::AddBillboard(const Texture* texture, Vec3 center, Vec2 size, float angle, Color color) {
@@ -147,7 +147,7 @@ void ViewBuilder::BatchInstances(View& view, std::span<const Figure> copies) {
 
 void ViewBuilder::BatchBlended(View& view) {
     std::ranges::stable_sort(_blended, {},
-                             [](const Blended& item) { return std::pair(item.sortingOrder, -item.depth); });
+                             [](const Blended& item) { return std::pair(item.drawOrder, -item.depth); });
     for (const Blended& item : _blended) {
         const std::size_t first = _stream.indices.size();
         if (const Figure* figure = std::get_if<Figure>(&item.shape)) {

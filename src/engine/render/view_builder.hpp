@@ -26,7 +26,7 @@ public:
 
 private:
     struct Blended {
-        int sortingOrder;
+        int drawOrder;
         float depth;
         std::variant<Figure, Quad> shape;
     };

@@ -66,7 +66,7 @@ void Runtime::Step(float seconds, const Action& draw) {
     Service<AnalyticsSdk>().Step();
     Service<Haptics>().Step();
 
-    Service<InputState>().Step(Time::unscaledDeltaTime());
+    Service<InputState>().Step(Time::realDeltaTime());
     Service<PointerEvents>().Dispatch();
     Service<InputState>().RaiseGestures();
 
@@ -76,7 +76,7 @@ void Runtime::Step(float seconds, const Action& draw) {
     scene().Run(Phase::Tick);
 
     Service<Routines>().Step(Time::deltaTime());
-    Service<Tweens>().Step(Time::deltaTime(), Time::unscaledDeltaTime());
+    Service<Tweens>().Step(Time::deltaTime(), Time::realDeltaTime());
 
     scene().StartNewcomers();
     scene().Run(Phase::LateTick);

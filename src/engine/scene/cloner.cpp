@@ -21,7 +21,7 @@ std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& source) {
 std::unique_ptr<SceneObject> Cloner::CopyTree(const SceneObject& source) {
     std::unique_ptr<SceneObject> copy(new SceneObject(source._name));
     copy->_layer = source._layer;
-    copy->_activeSelf = source._activeSelf;
+    copy->_isSwitchedOn = source._isSwitchedOn;
     copy->_transform.SetLocalPosition(source._transform.localPosition());
     copy->_transform.SetLocalRotation(source._transform.localRotation());
     copy->_transform.SetLocalScale(source._transform.localScale());

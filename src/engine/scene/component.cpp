@@ -22,7 +22,7 @@ void Component::ThrowMissing(const std::type_info& type) const {
 }
 
 void Component::Synchronize() {
-    const auto awake = [this] { return _object->activeInHierarchy() && !_dying; };
+    const auto awake = [this] { return _object->isActiveInScene() && !_dying; };
     if (!_created && awake()) {
         _created = true;
         Guarded(this, [this] { Created(); });

@@ -26,31 +26,31 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// True from `Enabled` until `Disabled`.
-    bool isActiveAndEnabled() const { return _running; }
+    bool isWorking() const { return _running; }
 
     template <class T>
-    Ref<T> GetComponent() const {
-        return _object->GetComponent<T>();
+    Ref<T> FindOwn() const {
+        return _object->FindOwn<T>();
     }
     template <class T>
-    std::vector<Ref<T>> GetComponents() const {
-        return _object->GetComponents<T>();
+    std::vector<Ref<T>> FindAllOwn() const {
+        return _object->FindAllOwn<T>();
     }
     template <class T>
-    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-        return _object->GetComponentInChildren<T>(inactive);
+    Ref<T> FindBelow(Inactive inactive = Inactive::Skip) const {
+        return _object->FindBelow<T>(inactive);
     }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
-        return _object->GetComponentsInChildren<T>(inactive);
+    std::vector<Ref<T>> FindAllBelow(Inactive inactive = Inactive::Skip) const {
+        return _object->FindAllBelow<T>(inactive);
     }
     template <class T>
-    Ref<T> GetComponentInParent(Inactive inactive = Inactive::Skip) const {
-        return _object->GetComponentInParent<T>(inactive);
+    Ref<T> FindAbove(Inactive inactive = Inactive::Skip) const {
+        return _object->FindAbove<T>(inactive);
     }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
-        return _object->GetComponentsInParent<T>(inactive);
+    std::vector<Ref<T>> FindAllAbove(Inactive inactive = Inactive::Skip) const {
+        return _object->FindAllAbove<T>(inactive);
     }
 
     /// Which phases `T` overrides, one bit each.
@@ -72,7 +72,7 @@ protected:
     /// The `T` that this object must also carry, looked up once and kept in `cache`.
     template <class T>
     T& Own(Ref<T>& cache) const {
-        if (!cache) cache = GetComponent<T>();
+        if (!cache) cache = FindOwn<T>();
         if (!cache) ThrowMissing(typeid(T));
         return *cache;
     }

@@ -10,7 +10,7 @@ Scene::Scene() : _root(MakeRoot()), _kept(MakeRoot()) {}
 
 std::unique_ptr<SceneObject> Scene::MakeRoot() {
     std::unique_ptr<SceneObject> root(new SceneObject(""));
-    root->_isSceneRoot = root->_activeInHierarchy = true;
+    root->_isSceneRoot = root->_isActiveInScene = true;
     return root;
 }
 
@@ -130,7 +130,7 @@ void Scene::DestroyDoomed() {
 std::vector<Ref<Component>> Scene::wokenComponents() const {
     std::vector<Ref<Component>> woken;
     for (const auto& root : allRoots())
-        for (const auto& component : root->GetComponentsInChildren<Component>(Inactive::Include))
+        for (const auto& component : root->FindAllBelow<Component>(Inactive::Include))
             if (component->_created) woken.push_back(component);
     return woken;
 }

@@ -23,8 +23,8 @@ std::string SceneObject::label() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
-    _activeSelf = active;
+    if (_isSwitchedOn == active) return;
+    _isSwitchedOn = active;
     RefreshActivity();
 }
 
@@ -48,7 +48,7 @@ Component& SceneObject::AddComponent(const ClassInfo& type) {
     auto& component = *_components.emplace_back(static_cast<Component*>(type.create()));
     component._object = this;
     component._class = &type;
-    if (_activeInHierarchy) {
+    if (_isActiveInScene) {
         ++scene()._revision;
         component.Synchronize();
     }
@@ -88,8 +88,8 @@ void SceneObject::MoveUnder(SceneObject& parent, Keep keep) {
 }
 
 void SceneObject::RefreshActivity() {
-    const bool active = _activeSelf && (_isSceneRoot || (_parent && _parent->_activeInHierarchy));
-    if (active == _activeInHierarchy) return;
+    const bool active = _isSwitchedOn && (_isSceneRoot || (_parent && _parent->_isActiveInScene));
+    if (active == _isActiveInScene) return;
     ++scene()._revision;
 
     // Every flag is settled before the first callback. Callbacks may switch objects again, so each
@@ -103,10 +103,10 @@ void SceneObject::RefreshActivity() {
 }
 
 void SceneObject::SpreadActivity(bool active, std::vector<Component*>& affected) {
-    _activeInHierarchy = active;
+    _isActiveInScene = active;
     for (const auto& component : _components) affected.push_back(component.get());
     for (const auto& child : _children)
-        if (child->_activeSelf) child->SpreadActivity(active, affected);
+        if (child->_isSwitchedOn) child->SpreadActivity(active, affected);
 }
 
 void SceneObject::ExpireTree() {

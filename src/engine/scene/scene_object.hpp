@@ -35,9 +35,9 @@ public:
     int layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
 
-    bool activeSelf() const { return _activeSelf; }
+    bool isSwitchedOn() const { return _isSwitchedOn; }
     /// Never true inside a template.
-    bool activeInHierarchy() const { return _activeInHierarchy; }
+    bool isActiveInScene() const { return _isActiveInScene; }
     /// The components that this wakes, enables or disables hear of it before the call returns.
     void SetActive(bool active);
 
@@ -69,47 +69,47 @@ public:
     // `T` is a component class or an interface. Results are in component order, then hierarchy order.
 
     template <class T>
-    Ref<T> GetComponent() const {
+    Ref<T> FindOwn() const {
         for (const auto& component : _components)
             if (auto* match = dynamic_cast<T*>(component.get())) return match;
         return nullptr;
     }
 
     template <class T>
-    std::vector<Ref<T>> GetComponents() const {
+    std::vector<Ref<T>> FindAllOwn() const {
         std::vector<Ref<T>> found;
         Collect(found);
         return found;
     }
 
     template <class T>
-    Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-        if (auto own = GetComponent<T>()) return own;
+    Ref<T> FindBelow(Inactive inactive = Inactive::Skip) const {
+        if (auto own = FindOwn<T>()) return own;
         for (const auto& child : _children) {
             if (!child->IsSearched(inactive)) continue;
-            if (auto below = child->GetComponentInChildren<T>(inactive)) return below;
+            if (auto below = child->FindBelow<T>(inactive)) return below;
         }
         return nullptr;
     }
 
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(Inactive inactive = Inactive::Skip) {
+    std::vector<Ref<T>> FindAllBelow(Inactive inactive = Inactive::Skip) {
         std::vector<Ref<T>> found;
         ForEach(inactive, [&](const SceneObject& object) { object.Collect(found); });
         return found;
     }
 
     template <class T>
-    Ref<T> GetComponentInParent(Inactive inactive = Inactive::Skip) const {
+    Ref<T> FindAbove(Inactive inactive = Inactive::Skip) const {
         for (const SceneObject* object = this; object; object = object->parent()) {
             if (object != this && !object->IsSearched(inactive)) continue;
-            if (auto match = object->GetComponent<T>()) return match;
+            if (auto match = object->FindOwn<T>()) return match;
         }
         return nullptr;
     }
 
     template <class T>
-    std::vector<Ref<T>> GetComponentsInParent(Inactive inactive = Inactive::Skip) const {
+    std::vector<Ref<T>> FindAllAbove(Inactive inactive = Inactive::Skip) const {
         std::vector<Ref<T>> found;
         for (const SceneObject* object = this; object; object = object->parent())
             if (object == this || object->IsSearched(inactive)) object->Collect(found);
@@ -134,7 +134,7 @@ private:
             if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
     }
 
-    bool IsSearched(Inactive inactive) const { return _activeSelf || inactive == Inactive::Include; }
+    bool IsSearched(Inactive inactive) const { return _isSwitchedOn || inactive == Inactive::Include; }
     SceneObject& Adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> Detach();
     void MoveUnder(SceneObject& parent, Keep keep);
@@ -148,8 +148,8 @@ private:
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     int _layer = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
+    bool _isSwitchedOn = true;
+    bool _isActiveInScene = false;
     /// The unseen parent of a scene's roots.
     bool _isSceneRoot = false;
     bool _dying = false;

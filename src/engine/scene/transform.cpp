@@ -24,7 +24,7 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep) {
 
 void Transform::SetPosition(Vec3 position) {
     const SceneObject* parent = _object.parent();
-    SetLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
+    SetLocalPosition(parent ? parent->transform().PointToLocal(position) : position);
 }
 
 void Transform::SetRotation(const Quat& rotation) {
@@ -38,7 +38,7 @@ void Transform::SetWorldScale(Vec3 scale) {
     SetLocalScale(parent ? DivideOr(scale, parent->transform().worldScale(), _localScale) : scale);
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 point) const {
+Vec3 Transform::PointToLocal(Vec3 point) const {
     const glm::mat3 axes(localToWorld());
     const Vec3 offset = point - position();
     if (std::abs(glm::determinant(axes)) > 1e-24f) return glm::inverse(axes) * offset;

@@ -20,32 +20,32 @@ public:
 
     Vec3 localPosition() const { return _localPosition; }
     Quat localRotation() const { return _localRotation; }
-    Vec3 localEulerAngles() const { return EulerAngles(_localRotation); }
+    Vec3 localAngles() const { return EulerAngles(_localRotation); }
     Vec3 localScale() const { return _localScale; }
     void SetLocalPosition(Vec3 position) { Change(_localPosition, position); }
     void SetLocalRotation(const Quat& rotation) { Change(_localRotation, rotation); }
-    void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
+    void SetLocalAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
     void SetLocalScale(Vec3 scale) { Change(_localScale, scale); }
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
     Vec3 position() const { return localToWorld()[3]; }
     Quat rotation() const { return world().rotation; }
-    Vec3 eulerAngles() const { return EulerAngles(rotation()); }
+    Vec3 worldAngles() const { return EulerAngles(rotation()); }
     /// The product of the scales from the root down; exact unless a rotation lies between uneven ones.
     Vec3 worldScale() const { return world().scale; }
     void SetPosition(Vec3 position);
     void SetRotation(const Quat& rotation);
-    void SetEulerAngles(Vec3 angles) { SetRotation(Euler(angles)); }
+    void SetWorldAngles(Vec3 angles) { SetRotation(Euler(angles)); }
 
     Vec3 right() const { return rotation() * Axis::right; }
     Vec3 up() const { return rotation() * Axis::up; }
     Vec3 forward() const { return rotation() * Axis::forward; }
-    void LookAt(Vec3 point, Vec3 up = Axis::up) { SetRotation(LookRotation(point - position(), up)); }
+    void LookAt(Vec3 point, Vec3 up = Axis::up) { SetRotation(RotationFacing(point - position(), up)); }
 
     const Mat4& localToWorld() const { return world().matrix; }
-    Vec3 TransformPoint(Vec3 local) const { return localToWorld() * Vec4(local, 1); }
+    Vec3 PointToWorld(Vec3 local) const { return localToWorld() * Vec4(local, 1); }
     /// An axis that is scaled to nothing gives 0.
-    Vec3 InverseTransformPoint(Vec3 point) const;
+    Vec3 PointToLocal(Vec3 point) const;
 
     /// Changes whenever this or an ancestor has moved, so that what is derived from the pose can be cached.
     std::uint32_t revision() const { return world().revision; }

@@ -5,9 +5,9 @@
 namespace engine {
 
 void Clock::Advance(float seconds) {
-    unscaledDeltaTime = std::clamp(seconds, 0.0f, longestFrame);
-    deltaTime = unscaledDeltaTime * timeScale;
-    unscaledTime += unscaledDeltaTime;
+    realDeltaTime = std::clamp(seconds, 0.0f, longestFrame);
+    deltaTime = realDeltaTime * timeScale;
+    unscaledTime += realDeltaTime;
     time += deltaTime;
     unsimulated += deltaTime;
     ++frameCount;

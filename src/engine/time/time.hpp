@@ -18,7 +18,7 @@ struct Clock {
 
     float timeScale = 1;
     float deltaTime = 0;
-    float unscaledDeltaTime = 0;
+    float realDeltaTime = 0;
     double time = 0;
     double unscaledTime = 0;
     /// Scaled time that physics has yet to simulate.
@@ -28,13 +28,13 @@ struct Clock {
 
 namespace Time {
 
-inline constexpr float fixedDeltaTime = Clock::fixedStep;
+inline constexpr float physicsStepTime = Clock::fixedStep;
 
 inline float deltaTime() {
     return Service<Clock>().deltaTime;
 }
-inline float unscaledDeltaTime() {
-    return Service<Clock>().unscaledDeltaTime;
+inline float realDeltaTime() {
+    return Service<Clock>().realDeltaTime;
 }
 /// Scaled seconds since the game began.
 inline double time() {

@@ -40,11 +40,11 @@ template <class T>
 T Blend(const T& from, const T& to, float progress) {
     if (progress == 1) return to;
     if constexpr (std::integral<T>)
-        return Truncate<T>(std::round(LerpUnclamped<double>(from, to, progress)));
+        return Truncate<T>(std::round(LerpBeyond<double>(from, to, progress)));
     else if constexpr (std::same_as<T, Quat>)
         return glm::normalize(glm::slerp(from, to, progress));
     else
-        return LerpUnclamped(from, to, progress);
+        return LerpBeyond(from, to, progress);
 }
 
 /// Swings out to 1 and dies away to 0 in `vibrato` swings. Those to the far side are scaled by `elasticity`.

@@ -43,7 +43,7 @@ Tween Face(Transform& target, Vec3 point, Vec3 axes, float duration) {
     const auto read = [&target, point, axes] {
         const Vec3 direction = Normalized((point - target.position()) * axes);
         return std::pair(target.rotation(),
-                         direction == Vec3() ? target.rotation() : LookRotation(direction));
+                         direction == Vec3() ? target.rotation() : RotationFacing(direction));
     };
     const auto apply = [&target](const auto& turn, float t) {
         target.SetRotation(Blend(turn.first, turn.second, t));

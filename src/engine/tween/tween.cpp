@@ -71,8 +71,8 @@ Tween Tween::Append(Tween part) const {
     return *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const {
-    if (IsOpenSequence(_state)) _state->AppendInterval(seconds);
+Tween Tween::AppendPause(float seconds) const {
+    if (IsOpenSequence(_state)) _state->AppendPause(seconds);
     return *this;
 }
 

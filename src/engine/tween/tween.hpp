@@ -60,7 +60,7 @@ public:
     // it, and is out of reach of `tween::Kill`. Set a part's delay and loops first. Empty parts are ignored.
     /// Starts `part` when everything before it has ended.
     Tween Append(Tween part) const;
-    Tween AppendInterval(float seconds) const;
+    Tween AppendPause(float seconds) const;
     Tween AppendCall(Action callback) const;
     /// Starts `part` together with the part or interval that was appended last.
     Tween Join(Tween part) const;

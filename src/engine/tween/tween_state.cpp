@@ -29,7 +29,7 @@ void TweenState::Append(TweenState& part) {
     Join(part);
 }
 
-void TweenState::AppendInterval(float seconds) {
+void TweenState::AppendPause(float seconds) {
     _appendedAt = _lapDuration;
     if (seconds > 0) _lapDuration += seconds;
 }

@@ -16,7 +16,7 @@ public:
 
     void Link(const Ref<const Object>& owner);
     void Append(TweenState& part);
-    void AppendInterval(float seconds);
+    void AppendPause(float seconds);
     void Join(TweenState& part) { Insert(_appendedAt, part); }
     void Insert(double time, TweenState& part);
 

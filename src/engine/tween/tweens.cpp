@@ -25,9 +25,9 @@ void Tweens::Reserve(std::size_t count) {
     while (_slots.size() < count) _free.push_back(&_slots.emplace_back());
 }
 
-void Tweens::Step(float deltaTime, float unscaledDeltaTime) {
+void Tweens::Step(float deltaTime, float realDeltaTime) {
     ForEach([=](TweenState& state) {
-        if (!state.isPart()) state.Advance(state.unscaledTime ? unscaledDeltaTime : deltaTime);
+        if (!state.isPart()) state.Advance(state.unscaledTime ? realDeltaTime : deltaTime);
     });
     FreeEnded();
 }

@@ -18,7 +18,7 @@ public:
     void Reserve(std::size_t count);
 
     /// Tweens that a callback makes meanwhile take their first step in the next frame.
-    void Step(float deltaTime, float unscaledDeltaTime);
+    void Step(float deltaTime, float realDeltaTime);
     /// Call once the scene's objects are gone.
     void EndWithScene();
 

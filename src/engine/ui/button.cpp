@@ -21,7 +21,7 @@ void Button::Affect(CanvasContext& context) {
     if (!interactable || !context.interactable) {
         context.tint.saturation = 0;
     } else if (_pressed) {
-        const Vec3 center = transform().TransformPoint({rectTransform().rect().center(), 0});
+        const Vec3 center = transform().PointToWorld({rectTransform().rect().center(), 0});
         const Mat4 centered = glm::translate(context.worldToClipSpace, center);
         context.worldToClipSpace = glm::translate(glm::scale(centered, Vec3(pressedScale)), -center);
         context.tint.brightness *= pressedBrightness;

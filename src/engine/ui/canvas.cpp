@@ -14,13 +14,13 @@ static EnumNames<CanvasSpace> NamesOf(CanvasSpace) {
 void Canvas::Describe(Class<Canvas>& type) {
     type.Field("space", &Canvas::_space);
     type.Field("order", &Canvas::order);
-    type.Field("overrideSorting", &Canvas::overrideSorting);
+    type.Field("hasOwnOrder", &Canvas::hasOwnOrder);
     type.Field("worldCamera", &Canvas::worldCamera);
 }
 
 Canvas& Canvas::root() {
     const SceneObject* parent = sceneObject().parent();
-    const auto outer = parent ? parent->GetComponentInParent<Canvas>(Inactive::Include) : nullptr;
+    const auto outer = parent ? parent->FindAbove<Canvas>(Inactive::Include) : nullptr;
     return outer ? outer->root() : *this;
 }
 
@@ -33,7 +33,7 @@ Mat4 Canvas::WorldToClipSpace() {
 }
 
 void Canvas::Affect(CanvasContext& context) {
-    if (overrideSorting) context.order = order;
+    if (hasOwnOrder) context.order = order;
 }
 
 void Canvas::Enabled() {

@@ -14,7 +14,7 @@ enum class CanvasSpace {
 };
 
 /// The root of a tree of UI. Higher orders are drawn later; within one order, nearer world canvases are.
-/// A canvas inside another is simply part of it, until `overrideSorting` gives it its own order.
+/// A canvas inside another is simply part of it, until `hasOwnOrder` gives it its own order.
 class Canvas final : public CanvasElement {
 public:
     static void Describe(Class<Canvas>& type);
@@ -27,7 +27,7 @@ public:
     void Affect(CanvasContext& context) override;
 
     int order = 0;
-    bool overrideSorting = false;
+    bool hasOwnOrder = false;
     /// Through which a world canvas is seen; the main camera if empty.
     Ref<Camera> worldCamera;
 

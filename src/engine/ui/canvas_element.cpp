@@ -5,7 +5,7 @@
 namespace engine {
 
 RectTransform& CanvasElement::rectTransform() {
-    if (!_rectTransform) _rectTransform = GetComponent<RectTransform>();
+    if (!_rectTransform) _rectTransform = FindOwn<RectTransform>();
     if (!_rectTransform) {
         _rectTransform = sceneObject().AddComponent<RectTransform>();
         _rectTransform->SetAnchors({0, 0}, {1, 1});

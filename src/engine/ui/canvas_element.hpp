@@ -14,7 +14,7 @@ struct CanvasContext {
     Tint tint;
     int order = 0;
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool catchesPointers = true;
     bool backdrop = false;
 };
 

@@ -15,7 +15,7 @@ public:
     void Affect(CanvasContext& context) override;
 
     bool interactable = true;
-    bool blocksRaycasts = true;
+    bool catchesPointers = true;
     /// A backdrop gets only the presses that hit no other UI, and the UI ray cast passes through it.
     bool backdrop = false;
 

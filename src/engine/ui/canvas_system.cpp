@@ -17,7 +17,7 @@ void Collect(const SceneObject& object, CanvasContext context, std::vector<Canva
     const auto first = std::ssize(entries);
     for (Component& component : object.components()) {
         auto* element = dynamic_cast<CanvasElement*>(&component);
-        if (!element || !element->isActiveAndEnabled()) continue;
+        if (!element || !element->isWorking()) continue;
         element->Affect(context);
         entries.push_back({element});
     }
@@ -25,7 +25,7 @@ void Collect(const SceneObject& object, CanvasContext context, std::vector<Canva
 
     for (auto& entry : entries | std::views::drop(first)) entry.context = context;
     for (const SceneObject& child : object.children())
-        if (child.activeSelf()) Collect(child, context, entries);
+        if (child.isSwitchedOn()) Collect(child, context, entries);
 }
 
 }  // namespace

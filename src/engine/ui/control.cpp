@@ -13,8 +13,7 @@ bool Control::AcceptsInput() const {
     const auto forbids = [](const Ref<CanvasGroup>& group) {
         return group->enabled() && !group->interactable;
     };
-    return interactable && isActiveAndEnabled() &&
-           std::ranges::none_of(GetComponentsInParent<CanvasGroup>(), forbids);
+    return interactable && isWorking() && std::ranges::none_of(FindAllAbove<CanvasGroup>(), forbids);
 }
 
 }  // namespace engine

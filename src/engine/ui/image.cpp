@@ -9,7 +9,7 @@ namespace engine {
 void Image::Describe(Class<Image>& type) {
     type.Base<Fillable>();
     type.Field("sprite", &Image::sprite);
-    type.Field("preserveAspect", &Image::_preserveAspect);
+    type.Field("keepsShape", &Image::_keepsShape);
     type.Field("slice", &Image::_slice);
 }
 
@@ -19,7 +19,7 @@ void Image::Draw(CanvasPainter& painter) {
     if (!sprite) return painter.DrawShape(rect, color, {}, fill());
 
     const Vec2 texels = glm::max(sprite->size(), 1);
-    if (_preserveAspect && _slice == Vec4()) {
+    if (_keepsShape && _slice == Vec4()) {
         const Vec2 size = texels * std::min(rect.size.x / texels.x, rect.size.y / texels.y);
         rect = {rect.center() - size / 2.0f, size};
     }

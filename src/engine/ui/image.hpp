@@ -15,7 +15,7 @@ public:
     Ref<Texture> sprite;
 
 private:
-    bool _preserveAspect = true;
+    bool _keepsShape = true;
     /// Texels at the left, bottom, right and top that do not stretch.
     Vec4 _slice;
 };

@@ -25,7 +25,7 @@ void Joystick::OnHold(const PointerEvent& pointer) {
 
     if (_base) {
         _base->sceneObject().SetActive(true);
-        _base->transform().SetPosition(transform().TransformPoint({_center, 0}));
+        _base->transform().SetPosition(transform().PointToWorld({_center, 0}));
     }
     if (_knob) _knob->SetAnchoredPosition(_tilt * _radius);
 }

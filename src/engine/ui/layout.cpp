@@ -28,7 +28,7 @@ void Layout::Rebuild() {
     std::vector<RectTransform*> items;
     float length = _padding[0] + _padding[1];
     for (const SceneObject& child : sceneObject().children()) {
-        const auto item = child.activeSelf() ? child.GetComponent<RectTransform>() : nullptr;
+        const auto item = child.isSwitchedOn() ? child.FindOwn<RectTransform>() : nullptr;
         if (!item) continue;
         item->SetAnchors(with(item->anchorMin(), start), with(item->anchorMax(), start));
         length += item->size()[_axis] + (items.empty() ? 0 : _spacing);
@@ -58,7 +58,7 @@ void Layout::Disabled() {
 }
 
 void RebuildLayout(SceneObject& object) {
-    const auto layouts = object.GetComponentsInChildren<Layout>();
+    const auto layouts = object.FindAllBelow<Layout>();
     for (const auto& layout : layouts | std::views::reverse)
         if (layout->enabled()) layout->Rebuild();
 }

@@ -22,7 +22,7 @@ Hits HitTest(Vec2 screenPoint) {
     Hits hits;
     const auto entries = canvasSystem().ListElements();
     for (const auto& entry : entries | std::views::reverse) {
-        if (!entry.context.blocksRaycasts || !entry.context.clip.Contains(screenPoint)) continue;
+        if (!entry.context.catchesPointers || !entry.context.clip.Contains(screenPoint)) continue;
         const auto point = Unproject(screenPoint, entry.toClipSpace(), screen().size);
         if (!point || !entry.element->Catches(*point)) continue;
         if (!entry.context.backdrop) return {&entry.element->sceneObject()};
@@ -35,8 +35,8 @@ Hits HitTest(Vec2 screenPoint) {
 template <class Predicate>
 Ref<Control> FindControl(const SceneObject* object, Predicate suits) {
     if (!object) return nullptr;
-    for (const auto& control : object->GetComponentsInParent<Control>())
-        if (control->isActiveAndEnabled() && suits(*control)) return control;
+    for (const auto& control : object->FindAllAbove<Control>())
+        if (control->isWorking() && suits(*control)) return control;
     return nullptr;
 }
 
@@ -121,7 +121,7 @@ bool PointerEvents::Continue(Press& press, const Touch& pointer) {
 
     const bool accepts = control.AcceptsInput();
     if (accepts) control.OnHold(press.event);
-    if (!pointer.isOver() && control.isActiveAndEnabled() && (accepts || !control.usesDrags())) return true;
+    if (!pointer.isOver() && control.isWorking() && (accepts || !control.usesDrags())) return true;
 
     control.OnRelease();
     if (pointer.phase != TouchPhase::Ended) return false;

@@ -101,8 +101,7 @@ void RectTransform::Place() {
     const bool isNewPlace = !std::exchange(_placed, true) || hasNewParent();
     if (isNewPlace) {
         _placedUnder = sceneObject().parent();
-        _parent =
-            _placedUnder ? _placedUnder->GetComponentInParent<RectTransform>(Inactive::Include) : nullptr;
+        _parent = _placedUnder ? _placedUnder->FindAbove<RectTransform>(Inactive::Include) : nullptr;
     }
     const Rect outer = _parent ? _parent->rect() : Rect{};
     const Rect room =
@@ -120,7 +119,7 @@ void RectTransform::Place() {
     canvasSystem().NoteResize();
     const auto placeBelow = [](const auto& self, const SceneObject& object) -> void {
         for (const SceneObject& child : object.children()) {
-            const auto childRect = child.GetComponent<RectTransform>();
+            const auto childRect = child.FindOwn<RectTransform>();
             childRect ? childRect->Place() : self(self, child);
         }
     };
@@ -128,7 +127,7 @@ void RectTransform::Place() {
 }
 
 Mat4 RectTransform::ToClipSpace() {
-    const auto canvas = GetComponentInParent<Canvas>(Inactive::Include);
+    const auto canvas = FindAbove<Canvas>(Inactive::Include);
     return canvas ? canvas->WorldToClipSpace() * transform().localToWorld() : Mat4(0);
 }
 

@@ -15,7 +15,7 @@ constexpr float springBack = 14;
 constexpr float velocityTracking = 25;
 
 float Remaining(float rate) {
-    return std::exp(-rate * Time::unscaledDeltaTime());
+    return std::exp(-rate * Time::realDeltaTime());
 }
 
 }  // namespace
@@ -26,8 +26,7 @@ void ScrollView::Describe(Class<ScrollView>& type) {
 }
 
 RectTransform& ScrollView::viewport() const {
-    return *_content->transform().parent()->sceneObject().GetComponentInParent<RectTransform>(
-        Inactive::Include);
+    return *_content->transform().parent()->sceneObject().FindAbove<RectTransform>(Inactive::Include);
 }
 
 void ScrollView::OnPress(const PointerEvent& pointer) {
@@ -39,7 +38,7 @@ void ScrollView::OnPress(const PointerEvent& pointer) {
 void ScrollView::OnHold(const PointerEvent& pointer) {
     const float wanted = _grip + rectTransform().ScreenToLocal(pointer.position).y;
     const float reached = Lerp(WithinEnds(wanted), wanted, give);
-    if (const float seconds = Time::unscaledDeltaTime(); seconds > 0)
+    if (const float seconds = Time::realDeltaTime(); seconds > 0)
         _velocity = Lerp((reached - offset()) / seconds, _velocity, Remaining(velocityTracking));
     SetOffset(reached);
 }
@@ -52,7 +51,7 @@ bool ScrollView::OnWheel(float notches) {
 
 void ScrollView::LateTick() {
     if (_held) return;
-    const float coasted = offset() + _velocity * Time::unscaledDeltaTime();
+    const float coasted = offset() + _velocity * Time::realDeltaTime();
     const float allowed = WithinEnds(coasted);
     const float excess = (coasted - allowed) * Remaining(springBack);
     _velocity *= Remaining(excess == 0 ? friction : 2 * springBack);

@@ -15,7 +15,7 @@ void Slider::SetValue(float value) {
     if (std::isnan(value) || Clamp01(value) == _value) return;
     _value = Clamp01(value);
     ShowValue();
-    onValueChanged.Invoke(_value);
+    onSlide.Invoke(_value);
 }
 
 void Slider::OnHold(const PointerEvent& pointer) {

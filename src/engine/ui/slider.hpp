@@ -19,7 +19,7 @@ public:
     void OnHold(const PointerEvent& pointer) override;
 
     /// Whenever the value really changes, by hand or from code.
-    Event<float> onValueChanged;
+    Event<float> onSlide;
 
 private:
     void Created() override;

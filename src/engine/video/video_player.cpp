@@ -54,7 +54,7 @@ void VideoPlayer::LateTick() {
     if (_playing) {
         _position += Time::deltaTime() * _clip->frameRate();
         _playing = !hasEnded();
-        if (!_playing) loopPointReached.Invoke(*this);
+        if (!_playing) onLoopPoint.Invoke(*this);
     }
     if (_decoder && screen().isDrawn) _decoder->Decode(frame(), _texture);
 }

@@ -40,7 +40,7 @@ public:
     Texture& texture() { return _texture; }
 
     /// The clip has ended. The player has stopped on the last frame.
-    Event<VideoPlayer&> loopPointReached;
+    Event<VideoPlayer&> onLoopPoint;
 
 protected:
     void LateTick() override;

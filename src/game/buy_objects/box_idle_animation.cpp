@@ -22,7 +22,7 @@ Tween BoxIdleAnimation::Rotations() {
 
 void BoxIdleAnimation::Enabled() {
     _idleTween = tween::Sequence()
-                     .AppendInterval(_cooldown)
+                     .AppendPause(_cooldown)
                      .Append(tween::Scale(transform(), _interactScale, _scaleDuration))
                      .Join(tween::PunchRotation(transform(), _rotationAxis * _rotationAngle,
                                                 _rotationLoopTime, _rotationLoops))

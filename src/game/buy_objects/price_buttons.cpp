@@ -16,7 +16,7 @@ float BuyZonePriceButton::GetPrice() const {
 }
 
 LevelUpgradeView& LevelUpgradeButton::view() const {
-    if (!_view) _view = GetComponentInParent<LevelUpgradeView>(Inactive::Include);
+    if (!_view) _view = FindAbove<LevelUpgradeView>(Inactive::Include);
     return *_view;
 }
 

@@ -30,7 +30,7 @@ private:
     Ref<Renderer> _renderer;
     Gradient _defaultColor;
     std::optional<Texture> _gradientTexture;
-    MaterialPropertyBlock _propertyBlock;
+    PropertyBlock _propertyBlock;
 };
 
 }  // namespace game

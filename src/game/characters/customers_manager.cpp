@@ -70,7 +70,7 @@ void CustomersManager::RequestCustomers() {
     if (!CanMakeRequest()) return;
     const Tween arrivals = tween::Sequence().SetLink(this);
     for (auto count = std::ssize(_customers); count < _maxCustomers.Value(); ++count)
-        arrivals.AppendInterval(_newCustomerDelay).AppendCall({this, &CustomersManager::Arrive});
+        arrivals.AppendPause(_newCustomerDelay).AppendCall({this, &CustomersManager::Arrive});
 }
 
 void CustomersManager::Arrive() {

@@ -27,7 +27,7 @@ void IdleAnimation::Tick() {
     const float height = 1 + std::clamp(-bounce * squashAmount, -0.5f, 0.3f);
 
     transform().SetLocalPosition(_initialPosition + Axis::up * (bounce + ripple));
-    transform().SetLocalEulerAngles({0, swayAngle * wave(swaySpeed), std::clamp(-10 * bounce, -5.0f, 5.0f)});
+    transform().SetLocalAngles({0, swayAngle * wave(swaySpeed), std::clamp(-10 * bounce, -5.0f, 5.0f)});
     transform().SetLocalScale(_initialScale * Vec3(width, height, width));
 }
 

@@ -37,8 +37,8 @@ void CameraSwipeController::Disabled() {
 void CameraSwipeController::Tick() {
     if (blocker.isBlocked()) return;
     const Vec3 target = _initialPosition + Axis::right * _currentDelta;
-    transform().SetPosition(
-        SmoothDamp(transform().position(), target, _currentVelocity, _smoothTime, _speed, Time::deltaTime()));
+    transform().SetPosition(DampedApproach(transform().position(), target, _currentVelocity, _smoothTime,
+                                           _speed, Time::deltaTime()));
 }
 
 void CameraSwipeController::OnFingerDown() {
@@ -78,7 +78,7 @@ void PopupSwipeBlocker::Describe(Class<PopupSwipeBlocker>& type) {
 }
 
 void PopupSwipeBlocker::Enabled() {
-    _popup = GetComponent<BasePopup>();
+    _popup = FindOwn<BasePopup>();
     if (!_popup) return;
     _popup->showStarted.On(this, &PopupSwipeBlocker::Block);
     _popup->hideStarted.On(this, &PopupSwipeBlocker::UnBlock);

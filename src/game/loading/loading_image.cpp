@@ -40,7 +40,7 @@ Tween WaveAnimation::Ripple(Pixel& pixel, float delay) const {
     };
 
     return tween::Sequence()
-        .AppendInterval(delay)
+        .AppendPause(delay)
         .Append(moveTo(-_waveHeight))
         .Join(pixel.ChangeColor(crest, _waveDuration))
         .Append(moveTo(0))
@@ -58,7 +58,7 @@ void LoadingImage::Describe(Class<LoadingImage>& type) {
 }
 
 void LoadingImage::Created() {
-    _camera->targetTexture = _renderTexture;
+    _camera->drawsInto = _renderTexture;
 }
 
 void LoadingImage::Starting() {

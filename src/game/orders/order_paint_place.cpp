@@ -68,7 +68,7 @@ void OrderPaintPlace::Paint(Character& customer) {
             last ? Action(interactionModel.get(), &IInteractionModel::Complete) : Action();
 
         throws.AppendCall([=, this, &customer] { ThrowItem(customer, *item, share, onThrown); });
-        if (!last) throws.AppendInterval(_takeItemDelay);
+        if (!last) throws.AppendPause(_takeItemDelay);
     }
 }
 
@@ -83,19 +83,19 @@ void OrderPaintPlace::ThrowItem(Character& customer, ItemView& item, const Image
         const Splash splash{share.GetCentroid(), CommonestColor(share)};
         tween::TurnToward(customer.transform(), splash.center, _shotDelay).SetLink(this);
         for (const auto& pixel : share.pixels) {
-            shots.AppendInterval(_shotDelay / (single ? 3 : share.pixels.size()));
+            shots.AppendPause(_shotDelay / (single ? 3 : share.pixels.size()));
             shots.AppendCall([=, this, &item] { LaunchBall(item.shotPoint().position(), *pixel, splash); });
         }
     }
 
     const float pause = (single ? _takeItemDelay / 3 : _takeItemDelay) * 0.5f;
     shots.AppendCall([&] { customer.container->Remove(item); })
-        .AppendInterval(pause)
+        .AppendPause(pause)
         .AppendCall([&] {
-            item.transform().SetEulerAngles(VectorExtensions::SetY(item.transform().eulerAngles(), 180));
+            item.transform().SetWorldAngles(VectorExtensions::SetY(item.transform().worldAngles(), 180));
             item.Throw();
         })
-        .AppendInterval(pause);
+        .AppendPause(pause);
 }
 
 void OrderPaintPlace::LaunchBall(Vec3 from, Pixel& pixel, Splash splash) {

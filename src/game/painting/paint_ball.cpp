@@ -12,7 +12,7 @@ void PaintBall::Describe(Class<PaintBall>& type) {
 }
 
 void PaintBall::SetColor(Color color) {
-    _trailRenderer->colorGradient = {.colorKeys = {{color, 0}, {color, 1}}, .alphaKeys = {{1, 0}, {0, 1}}};
+    _trailRenderer->colorsAlong = {.colorKeys = {{color, 0}, {color, 1}}, .alphaKeys = {{1, 0}, {0, 1}}};
     MaterialsExtensions::SetAlbedoColor(_propertyBlock, color);
     _renderer->SetPropertyBlock(_propertyBlock);
 }

@@ -20,7 +20,7 @@ public:
 private:
     Ref<Renderer> _renderer;
     Ref<TrailRenderer> _trailRenderer;
-    MaterialPropertyBlock _propertyBlock;
+    PropertyBlock _propertyBlock;
 };
 
 }  // namespace game

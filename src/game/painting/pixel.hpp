@@ -48,8 +48,8 @@ private:
     float _duration = 0.35f;
 
     bool _completed = false;
-    MaterialPropertyBlock _defaultBlock;
-    MaterialPropertyBlock _coloredBlock;
+    PropertyBlock _defaultBlock;
+    PropertyBlock _coloredBlock;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ void ProducerMilestone::Describe(Class<ProducerMilestone>& type) {
 void ProducerMilestone::OnLevelUp(int newLevel, bool init) {
     if (newLevel < _milestoneLevel || _completed) return;
     _completed = true;
-    for (const auto& effect : GetComponents<MilestoneEffect>()) effect->Reach(init);
+    for (const auto& effect : FindAllOwn<MilestoneEffect>()) effect->Reach(init);
 
     if (!init) {
         onComplete.Dispatch();
@@ -48,7 +48,7 @@ void MilestoneCollection::Describe(Class<MilestoneCollection>& type) {
 
 const std::vector<Ref<ProducerMilestone>>& MilestoneCollection::milestones() {
     if (!_milestones) {
-        _milestones = GetComponentsInChildren<ProducerMilestone>();
+        _milestones = FindAllBelow<ProducerMilestone>();
         std::ranges::stable_sort(*_milestones, {}, &ProducerMilestone::level);
     }
     return *_milestones;

@@ -36,7 +36,7 @@ SavedCount& ProducersUpgradePoint::upgradeLevel() const {
 }
 
 float ProducersUpgradePoint::startProduceDuration() const {
-    return GetComponentInChildren<WorkersProduceInteraction>(Inactive::Include)->place().startDuration();
+    return FindBelow<WorkersProduceInteraction>(Inactive::Include)->place().startDuration();
 }
 
 float ProducersUpgradePoint::GetPrice() const {

@@ -30,7 +30,7 @@ void RenovateModel::Initialize() {
 }
 
 const std::vector<Ref<RenovateView>>& ActiveRenovateModel::views() {
-    if (_models.empty()) _models = GetComponentsInChildren<RenovateView>(Inactive::Include);
+    if (_models.empty()) _models = FindAllBelow<RenovateView>(Inactive::Include);
     if (_models.empty()) throw std::logic_error(label() + " needs a RenovateView below it");
     return _models;
 }

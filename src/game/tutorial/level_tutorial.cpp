@@ -18,7 +18,7 @@ void LevelTutorial::Describe(Class<LevelTutorial>& type) {
 }
 
 void LevelTutorial::Starting() {
-    _steps = GetComponentsInChildren<TutorialStep>();
+    _steps = FindAllBelow<TutorialStep>();
     const auto step = FirstPending();
     if (!step || step->level->completed()) return;
     // The shop runs on under the mask. If it finishes the picture, the mask must not cover the way on.

@@ -51,7 +51,7 @@ void LevelUpgradePopup::LaunchAsTutorial() {
 
 void LevelUpgradePopup::SetScrolling(bool scrolling) {
     _scrollRect->SetEnabled(scrolling);
-    if (const auto mask = _scrollRect->viewport().GetComponent<Mask>()) mask->SetEnabled(scrolling);
+    if (const auto mask = _scrollRect->viewport().FindOwn<Mask>()) mask->SetEnabled(scrolling);
 }
 
 void UpgradesButton::Describe(Class<UpgradesButton>& type) {

@@ -8,7 +8,7 @@ namespace idle {
 namespace {
 
 Vec2 keyAxes() {
-    return {Input::GetAxis("Horizontal"), Input::GetAxis("Vertical")};
+    return {Input::SmoothedAxis("Horizontal"), Input::SmoothedAxis("Vertical")};
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ void InputSystem::Describe(Class<InputSystem>& type) {
 
 void InputSystem::Starting() {
     for (const auto& object : _users)
-        for (const auto& user : object->GetComponentsInChildren<IHandlerUser>(Inactive::Include))
-            AddUser(*user);
+        for (const auto& user : object->FindAllBelow<IHandlerUser>(Inactive::Include)) AddUser(*user);
 }
 
 }  // namespace idle

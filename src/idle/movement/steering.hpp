@@ -19,7 +19,7 @@ inline Vec3 ParentUp(const Transform& transform) {
 
 /// The turn about the world's up axis that faces along `direction`.
 inline Quat Facing(Vec3 direction) {
-    return AngleAxis(Heading(direction), Axis::up);
+    return TurnAbout(Heading(direction), Axis::up);
 }
 
 /// One frame of a turn that eases out; `rate` is the share of the remaining turn per second.

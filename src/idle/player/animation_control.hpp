@@ -18,7 +18,7 @@ public:
     static void Describe(Class<AnimationControl>& type);
 
     /// The first on its object or above.
-    Ref<Controller> controller() const { return GetComponentInParent<Controller>(); }
+    Ref<Controller> controller() const { return FindAbove<Controller>(); }
 
     /// Shows this speed ratio, whatever the player does.
     void EnableOverride(float ratio) { _overrideRatio = ratio; }

@@ -16,8 +16,8 @@ Vec3 CameraController::facingDirection() const {
 }
 
 void CameraController::Created() {
-    const Vec3 angles = transform().localEulerAngles();
-    Turn({angles.y, DeltaAngle(angles.x, 0)});
+    const Vec3 angles = transform().localAngles();
+    Turn({angles.y, AngleGap(angles.x, 0)});
 }
 
 void CameraController::Tick() {
@@ -29,7 +29,7 @@ void CameraController::Tick() {
 void CameraController::Turn(Vec2 angles) {
     _heading = std::fmod(_heading + angles.x, 360.0f);
     _elevation = std::clamp(_elevation + angles.y, -_lowerLimit, _upperLimit);
-    transform().SetLocalEulerAngles({-_elevation, _heading, 0});
+    transform().SetLocalAngles({-_elevation, _heading, 0});
 }
 
 void ThirdPersonCameraController::Describe(Class<ThirdPersonCameraController>& type) {

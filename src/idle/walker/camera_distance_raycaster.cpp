@@ -17,7 +17,7 @@ void CameraDistanceRaycaster::LateTick() {
     const Vec3 way = _restingPlace->position() - transform().position();
     const Ray ray{transform().position(), Normalized(way)};
     const float reach = glm::length(way) + _clearance;
-    const LayerMask layers = _layers.value_or(Physics::defaultRaycastLayers());
+    const LayerMask layers = _layers.value_or(Physics::layersThatRaysHit());
     const auto hit = _radius > 0 ? Physics::SphereCast(ray, _radius, reach, layers, Triggers::Ignore)
                                  : Physics::Raycast(ray, reach, layers, Triggers::Ignore);
 

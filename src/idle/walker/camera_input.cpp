@@ -16,7 +16,7 @@ void CameraMouseInput::Describe(Class<CameraMouseInput>& type) {
 
 Vec2 CameraMouseInput::Read() const {
     if (Time::deltaTime() <= 0) return {};
-    return Vec2(Input::GetAxisRaw("Mouse X"), Input::GetAxisRaw("Mouse Y")) * _multiplier / Time::deltaTime();
+    return Vec2(Input::RawAxis("Mouse X"), Input::RawAxis("Mouse Y")) * _multiplier / Time::deltaTime();
 }
 
 void CameraJoystickInput::Describe(Class<CameraJoystickInput>& type) {

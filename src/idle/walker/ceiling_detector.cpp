@@ -16,7 +16,7 @@ void CeilingDetector::Describe(Class<CeilingDetector>& type) {
 }
 
 void CeilingDetector::Created() {
-    for (const auto& collider : GetComponents<Collider>()) {
+    for (const auto& collider : FindAllOwn<Collider>()) {
         collider->collisionEntered.Add(this, &CeilingDetector::OnContact);
         collider->collisionStayed.Add(this, &CeilingDetector::OnContact);
     }

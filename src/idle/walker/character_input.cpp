@@ -11,19 +11,19 @@ void CharacterKeyboardInput::Describe(Class<CharacterKeyboardInput>& type) {
 }
 
 float CharacterKeyboardInput::horizontal() const {
-    return Input::GetAxisRaw("Horizontal");
+    return Input::RawAxis("Horizontal");
 }
 
 float CharacterKeyboardInput::vertical() const {
-    return Input::GetAxisRaw("Vertical");
+    return Input::RawAxis("Vertical");
 }
 
 bool CharacterKeyboardInput::isJumpPressed() const {
-    return Input::GetKey(_jumpKey);
+    return Input::IsKeyHeld(_jumpKey);
 }
 
 void CharacterKeyboardInput::Starting() {
-    _walker = GetComponent<SimpleWalkerController>();
+    _walker = FindOwn<SimpleWalkerController>();
 }
 
 void CharacterKeyboardInput::PhysicsTick() {
@@ -43,7 +43,7 @@ float CharacterJoystickInput::vertical() const {
 }
 
 bool CharacterJoystickInput::isJumpPressed() const {
-    return Input::GetKey(Key::GamepadButton);
+    return Input::IsKeyHeld(Key::GamepadButton);
 }
 
 }  // namespace idle

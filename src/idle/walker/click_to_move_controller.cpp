@@ -23,7 +23,7 @@ void ClickToMoveController::Describe(Class<ClickToMoveController>& type) {
 }
 
 void ClickToMoveController::Tick() {
-    if (!(_holdToMove ? Input::GetKey(Key::MouseLeft) : Input::GetKeyDown(Key::MouseLeft))) return;
+    if (!(_holdToMove ? Input::IsKeyHeld(Key::MouseLeft) : Input::WasKeyPressed(Key::MouseLeft))) return;
     _target = PointUnderMouse();
     _stuckFor = 0;
 }
@@ -39,10 +39,10 @@ void ClickToMoveController::PhysicsTick() {
 }
 
 std::optional<Vec3> ClickToMoveController::PointUnderMouse() const {
-    const Ray ray = (_camera ? _camera : Camera::main())->ScreenPointToRay(Input::mousePosition());
+    const Ray ray = (_camera ? _camera : Camera::main())->RayThroughScreen(Input::mousePosition());
     if (_clickTarget == ClickTarget::Raycast) {
-        const auto hit = Physics::Raycast(
-            ray, Physics::endless, _layers.value_or(Physics::defaultRaycastLayers()), Triggers::Ignore);
+        const auto hit = Physics::Raycast(ray, Physics::endless,
+                                          _layers.value_or(Physics::layersThatRaysHit()), Triggers::Ignore);
         return hit ? std::optional(hit->point) : std::nullopt;
     }
     const float height = glm::dot(ray.origin - transform().position(), transform().up());
@@ -53,14 +53,14 @@ std::optional<Vec3> ClickToMoveController::PointUnderMouse() const {
 void ClickToMoveController::Fall() {
     const bool wasGrounded = std::exchange(_isGrounded, _mover->IsGrounded());
     if (_isGrounded && !wasGrounded) OnLand.Invoke(GetVelocity());
-    _fallSpeed = _isGrounded ? 0 : _fallSpeed + _gravity * Time::fixedDeltaTime;
+    _fallSpeed = _isGrounded ? 0 : _fallSpeed + _gravity * Time::physicsStepTime;
 }
 
 void ClickToMoveController::GiveUpIfStuck() {
     if (!_target || glm::distance(transform().position(), _stuckAt) > _stuckDistance) {
         _stuckAt = transform().position();
         _stuckFor = 0;
-    } else if ((_stuckFor += Time::fixedDeltaTime) >= _timeOut) {
+    } else if ((_stuckFor += Time::physicsStepTime) >= _timeOut) {
         _target.reset();
     }
 }
@@ -68,7 +68,7 @@ void ClickToMoveController::GiveUpIfStuck() {
 Vec3 ClickToMoveController::VelocityToTarget() {
     const Vec3 way =
         _target ? VectorMath::RemoveDotVector(*_target - transform().position(), transform().up()) : Vec3{};
-    if (glm::length(way) > _reachThreshold) return ClampLength(way / Time::fixedDeltaTime, _speed);
+    if (glm::length(way) > _reachThreshold) return ClampLength(way / Time::physicsStepTime, _speed);
     _target.reset();
     return {};
 }

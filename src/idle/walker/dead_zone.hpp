@@ -8,7 +8,7 @@ namespace idle {
 
 /// 0 for a stick that rests a little off its centre.
 inline float AxisOutsideDeadZone(std::string_view axis, float deadZone) {
-    const float value = engine::Input::GetAxisRaw(axis);
+    const float value = engine::Input::RawAxis(axis);
     return std::abs(value) < deadZone ? 0 : value;
 }
 

@@ -32,9 +32,9 @@ void DemoMenu::ToggleFrameRate() {
 }
 
 void DemoMenu::Tick() {
-    if (!Input::GetKeyDown(_key)) return;
-    _panel->SetActive(!_panel->activeSelf());
-    if (_panel->activeSelf()) Input::SetCursorLocked(false);
+    if (!Input::WasKeyPressed(_key)) return;
+    _panel->SetActive(!_panel->isSwitchedOn());
+    if (_panel->isSwitchedOn()) Input::SetCursorLocked(false);
 }
 
 void DemoMenu::ApplyChoices() {

@@ -22,7 +22,7 @@ void FPSCounter::Describe(Class<FPSCounter>& type) {
 
 void FPSCounter::Tick() {
     ++_frames;
-    _elapsed += Time::unscaledDeltaTime();
+    _elapsed += Time::realDeltaTime();
     if (_elapsed < _interval) return;
     _label->SetText(std::to_string(std::lround(static_cast<float>(_frames) / _elapsed)));
     _frames = 0;
@@ -40,8 +40,8 @@ void MouseCursorLock::Starting() {
 }
 
 void MouseCursorLock::Tick() {
-    if (Input::GetKeyDown(_lockKey)) Input::SetCursorLocked(true);
-    if (Input::GetKeyDown(_unlockKey)) Input::SetCursorLocked(false);
+    if (Input::WasKeyPressed(_lockKey)) Input::SetCursorLocked(true);
+    if (Input::WasKeyPressed(_unlockKey)) Input::SetCursorLocked(false);
 }
 
 void RotateObject::Describe(Class<RotateObject>& type) {
@@ -51,7 +51,7 @@ void RotateObject::Describe(Class<RotateObject>& type) {
 
 void RotateObject::Tick() {
     transform().SetLocalRotation(
-        glm::normalize(transform().localRotation() * AngleAxis(_speed * Time::deltaTime(), _axis)));
+        glm::normalize(transform().localRotation() * TurnAbout(_speed * Time::deltaTime(), _axis)));
 }
 
 }  // namespace idle

@@ -8,7 +8,7 @@ namespace {
 
 /// The shortest turn, so that it keeps its bearings.
 void StandAlong(Transform& body, Vec3 up) {
-    if (Normalized(up) != Vec3{}) body.SetRotation(FromToRotation(body.up(), up) * body.rotation());
+    if (Normalized(up) != Vec3{}) body.SetRotation(ShortestTurn(body.up(), up) * body.rotation());
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void GravityTunnel::OnLeave(RigidBody& body) {
 }
 
 void FlipAtRightAngle::OnEnter(RigidBody& body) {
-    if (body.GetComponent<Controller>()) StandAlong(body.transform(), transform().forward());
+    if (body.FindOwn<Controller>()) StandAlong(body.transform(), transform().forward());
 }
 
 void AlignRigidbodyToTarget::Describe(Class<AlignRigidbodyToTarget>& type) {

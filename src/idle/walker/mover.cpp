@@ -22,7 +22,7 @@ void Mover::CheckForGround() {
     sensor->castLength = baseSensorRange + (IsUsingExtendedSensorRange ? stepHeight() * scale() : 0);
     sensor->Cast();
     const float shortfall = IsGrounded() ? hoverDistance() - sensor->GetDistance() : 0;
-    currentGroundAdjustmentVelocity = rig().transform().up() * (shortfall / Time::fixedDeltaTime);
+    currentGroundAdjustmentVelocity = rig().transform().up() * (shortfall / Time::physicsStepTime);
 }
 
 void Mover::SetColliderHeight(float height) {
@@ -42,7 +42,7 @@ void Mover::SetStepHeightRatio(float ratio) {
 
 void Mover::Setup() {
     rig().constraints.rotation = glm::bvec3(true);
-    rig().useGravity = false;
+    rig().hasWeight = false;
     sensor.emplace(rig().transform(), col());
     FitCollider();
 }

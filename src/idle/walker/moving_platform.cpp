@@ -10,11 +10,11 @@ void MovingPlatform::Describe(Class<MovingPlatform>& type) {
 
 void MovingPlatform::PhysicsTick() {
     if (_waitLeft > 0) {
-        _waitLeft -= Time::fixedDeltaTime;
+        _waitLeft -= Time::physicsStepTime;
         return;
     }
     const Vec3 way = _waypoints[_next]->position() - transform().position();
-    const float stride = _speed * Time::fixedDeltaTime;
+    const float stride = _speed * Time::physicsStepTime;
     if (glm::length(way) <= stride) {
         _next = (_next + 1) % _waypoints.size();
         _waitLeft = _waitTime;

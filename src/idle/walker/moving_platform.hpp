@@ -11,7 +11,7 @@ public:
     static void Describe(Class<MovingPlatform>& type);
 
 private:
-    void Starting() override { _area = GetComponentInChildren<TriggerArea>(); }
+    void Starting() override { _area = FindBelow<TriggerArea>(); }
     void PhysicsTick() override;
 
     std::vector<Ref<Transform>> _waypoints;

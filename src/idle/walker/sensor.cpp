@@ -28,7 +28,7 @@ void Sensor::RecalibrateRaycastArrayPositions() {
 }
 
 void Sensor::Cast() {
-    const Ray ray{tr->TransformPoint(origin), worldDirection()};
+    const Ray ray{tr->PointToWorld(origin), worldDirection()};
     hitColliders.clear();
     hitPosition = {};
     hitNormal = -ray.direction;

@@ -21,7 +21,7 @@ public:
                                                       float radius);
 
     /// In the world; from then on it moves with the transform.
-    void SetCastOrigin(Vec3 position) { origin = tr->InverseTransformPoint(position); }
+    void SetCastOrigin(Vec3 position) { origin = tr->PointToLocal(position); }
     void SetCastDirection(CastDirection direction) { castDirection = direction; }
     /// After a change of the array's settings or of the radius.
     void RecalibrateRaycastArrayPositions();

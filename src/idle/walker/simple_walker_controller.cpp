@@ -32,7 +32,7 @@ void SimpleWalkerController::EnterInput(Vec2 input) {
 void SimpleWalkerController::PhysicsTick() {
     if (_forceForwardMovement) _inputVelocity = GetForwardDirection() * movementSpeed();
     const float rate = SqrLength(_currentVelocity) > SqrLength(_inputVelocity) ? _brakeSpeed : _friction;
-    _currentVelocity = Lerp(_currentVelocity, _inputVelocity, rate * Time::fixedDeltaTime);
+    _currentVelocity = Lerp(_currentVelocity, _inputVelocity, rate * Time::physicsStepTime);
     mover().SetVelocity(_currentVelocity);
 }
 

@@ -17,7 +17,7 @@ void SmoothFollower::LateTick() {
 }
 
 EnumNames<SmoothingKind> NamesOf(SmoothingKind) {
-    return {{"Lerp", SmoothingKind::Lerp}, {"SmoothDamp", SmoothingKind::SmoothDamp}};
+    return {{"Lerp", SmoothingKind::Lerp}, {"DampedApproach", SmoothingKind::DampedApproach}};
 }
 
 void SmoothPosition::Describe(Class<SmoothPosition>& type) {
@@ -31,20 +31,20 @@ void SmoothPosition::Describe(Class<SmoothPosition>& type) {
 void SmoothPosition::Enabled() {
     _position = transform().position();
     _velocity = {};
-    _lastGoal = target().TransformPoint(_offset);
+    _lastGoal = target().PointToWorld(_offset);
 }
 
 void SmoothPosition::Follow() {
     const float frame = Time::deltaTime();
     if (frame <= 0) return;
-    const bool isDamped = _kind == SmoothingKind::SmoothDamp;
-    Vec3 goal = target().TransformPoint(_offset);
+    const bool isDamped = _kind == SmoothingKind::DampedApproach;
+    Vec3 goal = target().PointToWorld(_offset);
     const Vec3 goalVelocity = (goal - std::exchange(_lastGoal, goal)) / frame;
     if (_extrapolate)
         goal += goalVelocity * std::max(0.0f, isDamped ? _smoothDampTime - frame / 2 : 1 / _speed - frame);
 
-    _position = isDamped ? SmoothDamp(_position, goal, _velocity, _smoothDampTime,
-                                      std::numeric_limits<float>::max(), frame)
+    _position = isDamped ? DampedApproach(_position, goal, _velocity, _smoothDampTime,
+                                          std::numeric_limits<float>::max(), frame)
                          : Lerp(_position, goal, _speed * frame);
     transform().SetPosition(_position);
 }

@@ -25,7 +25,7 @@ private:
     bool _late = false;
 };
 
-enum class SmoothingKind { Lerp, SmoothDamp };
+enum class SmoothingKind { Lerp, DampedApproach };
 EnumNames<SmoothingKind> NamesOf(SmoothingKind);
 
 class SmoothPosition : public SmoothFollower {

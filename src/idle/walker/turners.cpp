@@ -9,7 +9,7 @@ namespace {
 void Face(Transform& model, Vec3 direction) {
     const Vec3 up = ParentUp(model);
     const Vec3 level = Normalized(ProjectOnPlane(direction, up));
-    if (level != Vec3{}) model.SetRotation(LookRotation(level, up));
+    if (level != Vec3{}) model.SetRotation(RotationFacing(level, up));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void TurnTowardControllerVelocity::LateTick() {
     const float angle = VectorMath::GetAngle(transform().forward(), velocity, up);
     if (angle == 0) return;
     const float most = _turnSpeed * Clamp01(std::abs(angle) / _fallOffAngle) * Time::deltaTime();
-    transform().SetRotation(AngleAxis(std::clamp(angle, -most, most), up) * transform().rotation());
+    transform().SetRotation(TurnAbout(std::clamp(angle, -most, most), up) * transform().rotation());
 }
 
 void TurnTowardCameraDirection::Describe(Class<TurnTowardCameraDirection>& type) {

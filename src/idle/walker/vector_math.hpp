@@ -24,7 +24,7 @@ inline Vec3 RemoveDotVector(Vec3 vector, Vec3 direction) {
 
 /// Tilts `vector` as the plane is tilted from the level.
 inline Vec3 RotateVectorOntoPlane(Vec3 vector, Vec3 planeNormal, Vec3 up) {
-    return FromToRotation(up, planeNormal) * vector;
+    return ShortestTurn(up, planeNormal) * vector;
 }
 
 /// `lineDirection` has length 1.

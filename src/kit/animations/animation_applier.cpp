@@ -23,7 +23,7 @@ void AnimationApplier::Describe(Class<AnimationApplier>& type) {
 
 AnimatorLinker& AnimationApplier::linker() const {
     if (_found) return *_found;
-    _found = _getLinkerFromParent ? GetComponentInParent<AnimatorLinker>(Inactive::Include) : _linker;
+    _found = _getLinkerFromParent ? FindAbove<AnimatorLinker>(Inactive::Include) : _linker;
     if (!_found) throw std::logic_error(label() + " finds no animator linker");
     return *_found;
 }
@@ -62,7 +62,7 @@ void AnimationApplier::ApplyAsTrigger(Animator& animator) {
 void AnimationApplier::ResetRootMotion() {
     tween::Kill(this);
     Animator& animator = linker().animator();
-    animator.applyRootMotion = false;
+    animator.usesRootMotion = false;
     tween::LocalMove(animator.transform(), Vec3(0), 0.1f).SetId(this);
     tween::LocalRotate(animator.transform(), Vec3(0), 0.35f).SetId(this);
 }

@@ -15,8 +15,7 @@ void AnimatorLinker::Describe(Class<AnimatorLinker>& type) {
 
 Animator& AnimatorLinker::animator() const {
     if (_found) return *_found;
-    _found = _assignManualy ? _animator
-                            : (_getFromChild ? *_parent : sceneObject()).GetComponentInChildren<Animator>();
+    _found = _assignManualy ? _animator : (_getFromChild ? *_parent : sceneObject()).FindBelow<Animator>();
     if (!_found) throw std::logic_error(label() + " finds no animator");
     return *_found;
 }

@@ -32,7 +32,7 @@ void ChangeablePulser::Describe(Class<ChangeablePulser>& type) {
 }
 
 Changeable& ChangeablePulser::view() {
-    if (!_view) _view = GetComponentInParent<Changeable>(Inactive::Include);
+    if (!_view) _view = FindAbove<Changeable>(Inactive::Include);
     return Own(_view);
 }
 

@@ -42,7 +42,7 @@ class Puncher : public PuncherBase {
 /// Takes the punch as Euler angles.
 class RotatePuncher : public PuncherBase {
     Tween ResetTween(Transform& model) override { return tween::LocalRotate(model, Vec3(0), resetDuration); }
-    void ApplyPunch(Transform& model, Vec3 punch) override { model.SetLocalEulerAngles(punch); }
+    void ApplyPunch(Transform& model, Vec3 punch) override { model.SetLocalAngles(punch); }
 };
 
 /// Bobs between the local positions `_delta` and `-_delta`.

@@ -58,9 +58,9 @@ Tween ZoomAnimation::Animate(Transform& source) {
     const Tween zoom = tween::Scale(source, _endScale, _duration).SetEase(_ease);
     if (_loop) return zoom.Repeat(_loopsCount, _loopType).UseUnscaledTime(_independentUpdate);
 
-    const Tween sequence = tween::Sequence().AppendInterval(_delay).Append(zoom);
+    const Tween sequence = tween::Sequence().AppendPause(_delay).Append(zoom);
     if (_autoHide)
-        sequence.AppendInterval(_autoHideDelay)
+        sequence.AppendPause(_autoHideDelay)
             .Append(tween::Scale(source, _startScale, _duration).SetEase(_hideEase));
     return sequence.SetLink(source).UseUnscaledTime(_independentUpdate);
 }
@@ -112,7 +112,7 @@ void RotateAnimation::Describe(Class<RotateAnimation>& type) {
 }
 
 void RotateAnimation::Enabled() {
-    transform().SetLocalEulerAngles(_startRotate);
+    transform().SetLocalAngles(_startRotate);
     _rotateTween = tween::LocalRotate(transform(), _endRotate, _duration).SetEase(_ease).SetDelay(_delay);
 }
 

@@ -5,7 +5,7 @@
 namespace kit {
 
 IButton& ButtonListener::button() const {
-    if (!_button) _button = GetComponentInChildren<IButton>();
+    if (!_button) _button = FindBelow<IButton>();
     return Own(_button);
 }
 

@@ -32,7 +32,7 @@ void TextButton::Disabled() {
 }
 
 Ref<Text> TextButton::priceText() {
-    if (!_priceText) _priceText = GetComponentInChildren<Text>(Inactive::Include);
+    if (!_priceText) _priceText = FindBelow<Text>(Inactive::Include);
     return _priceText;
 }
 

@@ -19,7 +19,7 @@ constexpr float reach = 100;
 std::optional<Vec2> ClickPoint() {
     if (const auto touches = Input::touches(); !touches.empty()) {
         if (touches.front().phase == TouchPhase::Ended) return touches.front().position;
-    } else if (Input::GetKeyDown(Key::MouseLeft)) {
+    } else if (Input::WasKeyPressed(Key::MouseLeft)) {
         return Input::mousePosition();
     }
     return std::nullopt;
@@ -52,7 +52,7 @@ void WorldButton::Tick() {
 }
 
 bool WorldButton::IsUnder(Vec2 screenPoint) const {
-    const auto hit = Physics::Raycast(cam().ScreenPointToRay(screenPoint), reach);
+    const auto hit = Physics::Raycast(cam().RayThroughScreen(screenPoint), reach);
     return hit && &hit->collider->sceneObject() == &sceneObject();
 }
 

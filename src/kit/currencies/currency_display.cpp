@@ -36,12 +36,12 @@ std::string CurrencyDisplay::FormatAmount(float amount) const {
 
 void CurrencyDisplay::OverrideSortOrder(Sender sender) {
     _sortingBlocker.Add(sender);
-    canvas().overrideSorting = true;
+    canvas().hasOwnOrder = true;
 }
 
 void CurrencyDisplay::ReturnSortOrder(Sender sender) {
     _sortingBlocker.Remove(sender);
-    if (!_sortingBlocker.isBlocked()) canvas().overrideSorting = false;
+    if (!_sortingBlocker.isBlocked()) canvas().hasOwnOrder = false;
 }
 
 void CurrencyDisplay::DebugAdd() {

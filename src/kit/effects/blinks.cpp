@@ -12,7 +12,7 @@ Tween ColorBlinkModel::ApplyBlink() {
     _fadeTween = tween::Sequence()
                      .Append(DoColor(startColor, targetColor))
                      .Append(DoColor(targetColor, startColor))
-                     .AppendInterval(_fadeDuration * 0.5f)
+                     .AppendPause(_fadeDuration * 0.5f)
                      .SetLink(this)
                      .SetLink(_colored);
     return _fadeTween;
@@ -89,7 +89,7 @@ const std::vector<std::unique_ptr<ColorBlinkModel>>& EmissionBlinker::models() {
 const std::vector<Ref<MeshRenderer>>& EmissionBlinker::renderers() {
     if (_renderers) return *_renderers;
     auto& found = _renderers.emplace();
-    if (_renderersParent) found = _renderersParent->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    if (_renderersParent) found = _renderersParent->FindAllBelow<MeshRenderer>(Inactive::Include);
     std::erase_if(found, [](const auto& renderer) { return !renderer->enabled(); });
     return found;
 }

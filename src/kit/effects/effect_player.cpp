@@ -20,7 +20,7 @@ template <class Effect>
 std::vector<Ref<Effect>> EffectPlayer::GetEffects() {
     std::vector<Ref<Effect>> effects;
     const auto collect = [&](SceneObject& root) {
-        for (const auto& effect : root.GetComponentsInChildren<Effect>(Inactive::Include))
+        for (const auto& effect : root.FindAllBelow<Effect>(Inactive::Include))
             if (effect.get() != this) effects.push_back(effect);
     };
     if (_includeChildrenAndSelf) collect(sceneObject());

@@ -11,7 +11,7 @@ void ParticlePool::Describe(Class<ParticlePool>& type) {
 }
 
 Ref<ParticleEffect> ParticlePool::particle() {
-    if (!_particle) _particle = GetComponentInChildren<ParticleEffect>(Inactive::Include);
+    if (!_particle) _particle = FindBelow<ParticleEffect>(Inactive::Include);
     return Own(_particle);
 }
 
@@ -29,7 +29,7 @@ void SoundPool::Describe(Class<SoundPool>& type) {
 }
 
 Ref<SoundEffect> SoundPool::sound() {
-    if (!_sound) _sound = GetComponentInChildren<SoundEffect>(Inactive::Include);
+    if (!_sound) _sound = FindBelow<SoundEffect>(Inactive::Include);
     return Own(_sound);
 }
 

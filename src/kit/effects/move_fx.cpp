@@ -70,7 +70,7 @@ void MoveTween::Land() {
     if (_changeParent && _target) {
         _target->SetParent(_destinationPoint);
         _target->SetLocalPosition(_destinationDelta);
-        if (_localMove && _moveFx->Rotate()) _target->SetLocalEulerAngles(Vec3(0));
+        if (_localMove && _moveFx->Rotate()) _target->SetLocalAngles(Vec3(0));
     }
     _onComplete();
 }

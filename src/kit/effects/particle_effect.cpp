@@ -23,7 +23,7 @@ void ColoredParticleEffect::Play(Color color) {
 }
 
 const std::vector<Ref<ParticleSystem>>& ColoredParticleEffect::particles() {
-    if (!_particles) _particles = GetComponentsInChildren<ParticleSystem>();
+    if (!_particles) _particles = FindAllBelow<ParticleSystem>();
     return *_particles;
 }
 

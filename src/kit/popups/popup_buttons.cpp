@@ -29,7 +29,7 @@ void ClosePopupButton::Disabled() {
 }
 
 BasePopup& ClosePopupButton::popup() {
-    if (!_popup) _popup = GetComponentInParent<BasePopup>();
+    if (!_popup) _popup = FindAbove<BasePopup>();
     if (!_popup) throw std::logic_error("there is no popup above it to close");
     return *_popup;
 }

@@ -33,7 +33,7 @@ Routine SceneItem::Optimize() {
         float sum = 0;
         for (int sample = 0; sample < _iterationsToActualize; ++sample) {
             co_await Seconds{0.1f};
-            sum += 1 / Time::unscaledDeltaTime();
+            sum += 1 / Time::realDeltaTime();
         }
         graphics().SetRenderScale(
             ScaleFor(sum / static_cast<float>(_iterationsToActualize), graphics().renderScale()));

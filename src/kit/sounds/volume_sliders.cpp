@@ -12,11 +12,11 @@ void SettingVolumeSlider::Describe(Class<SettingVolumeSlider>& type) {
 void SettingVolumeSlider::Enabled() {
     // Before listening, so that showing the volume does not save it.
     _slider->SetValue(GetVolume());
-    _slider->onValueChanged.Add(this, &SettingVolumeSlider::SetVolume);
+    _slider->onSlide.Add(this, &SettingVolumeSlider::SetVolume);
 }
 
 void SettingVolumeSlider::Disabled() {
-    if (_slider) _slider->onValueChanged.Remove(this, &SettingVolumeSlider::SetVolume);
+    if (_slider) _slider->onSlide.Remove(this, &SettingVolumeSlider::SetVolume);
 }
 
 }  // namespace kit

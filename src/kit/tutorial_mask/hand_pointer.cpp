@@ -26,7 +26,7 @@ Tween BaseHandPointer::Press() {
                           [this] { tween::Fade(_circleCanvasGroup, 0, _clickDuration).SetEase(handEase); }};
     return Start(
         tween::Sequence()
-            .AppendInterval(_clickDelay)
+            .AppendPause(_clickDelay)
             .Append(tween::AnchoredMove(_hand, {-1.5f, 4.5f}, _clickDuration).SetEase(handEase))
             .Join(tween::Scale(_hand->transform(), {1, 0.8f, 1}, _clickDuration).SetEase(handEase))
             .Join(tween::Scale(_circle->transform(), 2, _clickDuration).SetEase(handEase))

@@ -75,7 +75,7 @@ void TutorialMask::Show(MaskData data, Tween move) {
         .Join(TweenShortcuts::FadeIn(_label->canvasGroup(), _fadeDuration))
         .Join(TweenShortcuts::FadeOut(_hand, _fadeDuration * 0.5f))
         .Join(tween::Resize(_mask->rectTransform(), Vec2(data.diameter), _sizeDeltaDuration))
-        .Join(tween::AnchoredMove(_hand->GetComponent<RectTransform>(), -data.delta, _moveDuration))
+        .Join(tween::AnchoredMove(_hand->FindOwn<RectTransform>(), -data.delta, _moveDuration))
         .Join(move)
         .Append(TweenShortcuts::FadeIn(_hand, _fadeDuration));
 }
@@ -96,11 +96,11 @@ void TutorialMask::Hide() {
 }
 
 Vec2 TutorialMask::GetPosition(Vec3 worldPosition) const {
-    return canvas().rectTransform().ScreenToLocal(cam().WorldToScreenPoint(worldPosition));
+    return canvas().rectTransform().ScreenToLocal(cam().WorldToScreen(worldPosition));
 }
 
 Canvas& TutorialMask::canvas() const {
-    return *GetComponentInParent<Canvas>(Inactive::Include);
+    return *FindAbove<Canvas>(Inactive::Include);
 }
 
 Camera& TutorialMask::cam() const {

@@ -10,7 +10,7 @@ public:
     static void Describe(Class<ActiveStatusLink>& type);
 
 private:
-    void Created() override { Pass(sceneObject().activeSelf()); }
+    void Created() override { Pass(sceneObject().isSwitchedOn()); }
     void Enabled() override { Pass(true); }
     void Disabled() override { Pass(false); }
     void Pass(bool active);

@@ -14,7 +14,7 @@ void BaseRandomizer::Scatter(Transform& target) const {
     target.SetLocalScale(VectorExtensions::Random(_scaleRange));
     Vec3 angles;
     for (int axis = 0; axis < 3; ++axis) angles[axis] = Random::Range(_rotationMin[axis], _rotationMax[axis]);
-    target.SetLocalEulerAngles(angles);
+    target.SetLocalAngles(angles);
 }
 
 void TransformEditorRandomizer::Describe(Class<TransformEditorRandomizer>& type) {

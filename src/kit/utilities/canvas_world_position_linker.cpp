@@ -41,7 +41,7 @@ Camera& CanvasWorldPositionLinker::cam() const {
 void CanvasWorldPositionLinker::LateTick() {
     if (!_magnet) return;
     if (_target) worldPosition = _target->position() + _delta;
-    const Vec2 anchor = cam().WorldToViewportPoint(worldPosition);
+    const Vec2 anchor = cam().WorldToViewport(worldPosition);
     rectTransform().SetAnchors(anchor, anchor);
 }
 

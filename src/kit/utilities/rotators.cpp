@@ -20,7 +20,7 @@ void Billboard::Actualize() {
     const auto camera = Camera::main();
     if (!camera) return;
     const Quat view = camera->transform().rotation();
-    transform().SetRotation(LookRotation(view * _direction, view * Axis::up));
+    transform().SetRotation(RotationFacing(view * _direction, view * Axis::up));
 }
 
 void Billboard::ActualizeIn(UpdateType moment) {
@@ -33,7 +33,7 @@ void AlignToAxis::Describe(Class<AlignToAxis>& type) {
 
 void AlignToAxis::Tick() {
     transform().SetRotation(
-        glm::normalize(FromToRotation(transform().up(), alignmentAxis) * transform().rotation()));
+        glm::normalize(ShortestTurn(transform().up(), alignmentAxis) * transform().rotation()));
 }
 
 void SimpleRotator::Describe(Class<SimpleRotator>& type) {
@@ -45,7 +45,7 @@ void SimpleRotator::Describe(Class<SimpleRotator>& type) {
 
 void SimpleRotator::Tick() {
     Transform& target = _target ? *_target : transform();
-    const float seconds = _unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
+    const float seconds = _unscaledTime ? Time::realDeltaTime() : Time::deltaTime();
     const Quat turn = Euler(_rotateAxis * seconds * _rotateSpeed.Value());
     target.SetLocalRotation(glm::normalize(target.localRotation() * turn));
 }

@@ -19,7 +19,7 @@ Camera& CameraRef::cam() const {
 }
 
 void CanvasCameraBinder::Created() {
-    if (const auto canvas = GetComponent<Canvas>()) canvas->worldCamera = Camera::main();
+    if (const auto canvas = FindOwn<Canvas>()) canvas->worldCamera = Camera::main();
 }
 
 }  // namespace kit

@@ -18,7 +18,7 @@ std::string StatsDisplay::FormatMemory(float megabytes) {
 
 void StatsDisplay::Tick() {
     ++_currentPassedFrames;
-    _currentPassedTime += Time::unscaledDeltaTime();
+    _currentPassedTime += Time::realDeltaTime();
     if (_currentPassedTime < checkInterval) return;
 
     _currentFrameRate = static_cast<float>(_currentPassedFrames) / _currentPassedTime;

@@ -67,9 +67,9 @@ void EventCameraView::Describe(Class<EventCameraView>& type) {
 Tween EventCameraView::Pulse() {
     return tween::Sequence()
         .SetLink(this)
-        .AppendInterval(_showDelay)
+        .AppendPause(_showDelay)
         .AppendCall([this] { target().SetActive(true); })
-        .AppendInterval(_hideDelay)
+        .AppendPause(_hideDelay)
         .AppendCall({this, &EventCameraView::ForceHide});
 }
 

@@ -60,7 +60,7 @@ public:
 
 private:
     Ends standardEnds() const override { return {Vec3(0), Vec3(0)}; }
-    void Set(Transform& target, Vec3 angles) const override { target.SetLocalEulerAngles(angles); }
+    void Set(Transform& target, Vec3 angles) const override { target.SetLocalAngles(angles); }
     Tween TweenTo(Transform& target, Vec3 angles, float duration) const override;
 };
 

@@ -12,8 +12,8 @@ public:
 
 private:
     void Created() override { player().Prepare(); }
-    void Enabled() override { player().loopPointReached.Add(this, &VideoLoop::OnLoopPoint); }
-    void Disabled() override { player().loopPointReached.Remove(this, &VideoLoop::OnLoopPoint); }
+    void Enabled() override { player().onLoopPoint.Add(this, &VideoLoop::OnLoopPoint); }
+    void Disabled() override { player().onLoopPoint.Remove(this, &VideoLoop::OnLoopPoint); }
     void OnLoopPoint() { player().Play(); }
 
     mutable Ref<VideoPlayer> _player;

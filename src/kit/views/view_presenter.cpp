@@ -37,12 +37,12 @@ void ViewPresenter::Hide(Sender sender, Action onComplete) {
 }
 
 const std::vector<Ref<IView>>& ViewPresenter::views() {
-    if (!_views) _views = GetComponentsInChildren<IView>(Inactive::Include);
+    if (!_views) _views = FindAllBelow<IView>(Inactive::Include);
     return *_views;
 }
 
 Tween ViewPresenter::GetShowSequence() {
-    const Tween sequence = tween::Sequence().SetLink(this).AppendInterval(_showDelay);
+    const Tween sequence = tween::Sequence().SetLink(this).AppendPause(_showDelay);
     for (const auto& view : views()) sequence.Insert(_showDelay, view->Show());
     return sequence;
 }
@@ -70,7 +70,7 @@ void ViewPresenter::ForceHide() {
 Tween SequenceViewPresenter::GetShowSequence() {
     const Tween sequence = tween::Sequence().SetLink(this);
     for (const auto& view : views()) {
-        if (const auto delay = view->GetComponent<ViewDelay>()) sequence.AppendInterval(delay->showDelay());
+        if (const auto delay = view->FindOwn<ViewDelay>()) sequence.AppendPause(delay->showDelay());
         sequence.AppendCall({view.get(), &IView::Show});
     }
     return sequence;

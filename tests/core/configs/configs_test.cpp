@@ -59,7 +59,7 @@ prices: {_tempTuples: [{Key: ink, Value: 1}, {Key: oil, Value: 2}, {Key: ink, Va
 
 TEST_F(Configs, AProviderGivesItsValueAndAMissingOneNothing) {
     const auto provider =
-        Spawn("components: {TransformProvider: {_transform: .}}").GetComponent<TransformProvider>();
+        Spawn("components: {TransformProvider: {_transform: .}}").FindOwn<TransformProvider>();
     EXPECT_EQ(ValueOf(provider).get(), &provider->transform());
     EXPECT_EQ(std::any_cast<Ref<Transform>>(provider->valueRaw()), provider->value());
     EXPECT_EQ(ValueOf(Ref<IntValueProvider>()), 0);

@@ -32,7 +32,7 @@ TEST_F(Collections, SearchesKeepTheEarliestOfEquals) {
 
 TEST_F(Collections, OrderingByDistanceIsStableBothWays) {
     const auto at = [this](std::string x) {
-        return Spawn("{position: [" + x + ", 0, 0], components: {Changeable: }}").GetComponent<Changeable>();
+        return Spawn("{position: [" + x + ", 0, 0], components: {Changeable: }}").FindOwn<Changeable>();
     };
     const auto far = at("9"), right = at("3"), left = at("-1"), near = at("1");
     const std::vector workers{far, right, left, near};
@@ -41,8 +41,8 @@ TEST_F(Collections, OrderingByDistanceIsStableBothWays) {
 
     SceneObjectExtensions::SetActive(workers, false);
     ChangeActive(ToEnumerable(&near->sceneObject()), true);
-    EXPECT_FALSE(far->sceneObject().activeSelf());
-    EXPECT_TRUE(near->sceneObject().activeSelf());
+    EXPECT_FALSE(far->sceneObject().isSwitchedOn());
+    EXPECT_TRUE(near->sceneObject().isSwitchedOn());
 }
 
 TEST_F(Collections, ARandomPickDrawsOnlyWhenThereIsAChoice) {

@@ -80,7 +80,7 @@ TEST_F(Shortcuts, ASmoothRotationTurnsByTheFramesTimeUntilItsIdIsKilled) {
     Step(0.25f);
     tween::Kill(this);
     Step(0.25f);
-    EXPECT_THAT(ball.localEulerAngles(), IsAt(10, 10, 10));
+    EXPECT_THAT(ball.localAngles(), IsAt(10, 10, 10));
 }
 
 TEST_F(Shortcuts, ALabelCountsUpWhileItsGroupFades) {
@@ -95,7 +95,7 @@ TEST_F(Shortcuts, ALabelCountsUpWhileItsGroupFades) {
 }
 
 TEST_F(Shortcuts, AlbedoReachesTheSurfaceAndScaleTheTrail) {
-    MaterialPropertyBlock block;
+    PropertyBlock block;
     MaterialsExtensions::SetAlbedoColor(block, Colors::red);
     Surface surface;
     block.ApplyTo(surface);

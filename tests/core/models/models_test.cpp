@@ -87,7 +87,7 @@ TEST_F(Models, ACompleteModelCompletesOnce) {
 }
 
 TEST_F(Models, ADelayNobodyKeepsReportsToEnabledListenersAndCompletes) {
-    const auto gauge = Spawn("components: {Gauge: {enabled: false}}").GetComponent<Gauge>();
+    const auto gauge = Spawn("components: {Gauge: {enabled: false}}").FindOwn<Gauge>();
     gauge->source = DelayModel::Start(1, Note("done")).get();
     gauge->SetEnabled(true);
     Step(0.25f);
@@ -122,7 +122,7 @@ children:
   - {name: Hidden, active: false, components: {Gauge: }}
   - {name: Doomed, components: {Gauge: }}
 )")
-                                .GetComponent<Actualizer>();
+                                .FindOwn<Actualizer>();
     actualizer->Actualize();
     Destroy(At("Popup/Doomed"));
     At("Popup").AddComponent<Gauge>();

@@ -119,7 +119,7 @@ components:
     boost: {_numericAction: Multiply, _valueModifier: 2}
     bonus: {_numericAction: Sub}
 )")
-                           .GetComponent<Tuned>();
+                           .FindOwn<Tuned>();
     tuned->speed.AddModifier(this, tuned->boost);
     tuned->count.AddModifier(this, tuned->bonus);
     EXPECT_EQ(tuned->speed.Value(), 5);

@@ -13,8 +13,8 @@ struct Ball : Component, IPoolItem<Ball>, IOnPoolGet, IOnPoolReturn {
     static void Describe(Class<Ball>& type) { type.Bind(&Ball::palette); }
 
     void Created() override { boundWhenWoken = static_cast<bool>(palette); }
-    void OnGet() override { Journal::Write(isActiveAndEnabled() ? "got awake" : "got asleep"); }
-    void OnReturn() override { Journal::Write(isActiveAndEnabled() ? "back awake" : "back asleep"); }
+    void OnGet() override { Journal::Write(isWorking() ? "got awake" : "got asleep"); }
+    void OnReturn() override { Journal::Write(isWorking() ? "back awake" : "back asleep"); }
 
     Ref<Palette> palette;
     bool boundWhenWoken = false;
@@ -27,7 +27,7 @@ struct Thrower : Component {
 };
 
 struct BallRack : PoolComponent<Ball> {
-    Ref<Ball> GetTemplate() override { return GetComponentInChildren<Ball>(Inactive::Include); }
+    Ref<Ball> GetTemplate() override { return FindBelow<Ball>(Inactive::Include); }
     int GetStartSize() const override { return 2; }
     using PoolComponent::Get;
 };
@@ -74,7 +74,7 @@ TEST_F(Pools, HandOutTheLongestIdleAndCountAnItemOnce) {
     const Ref<Ball> first = balls().Get(), second = balls().Get();
     second->transform().SetParent(At("Modules").transform());
     second->transform().SetLocalScale(3);
-    second->transform().SetEulerAngles({0, 90, 0});
+    second->transform().SetWorldAngles({0, 90, 0});
     for (const auto& ball : {second, first, second}) balls().Return(ball);
 
     EXPECT_EQ(second->transform().parent(), balls().parent());
@@ -90,7 +90,7 @@ TEST_F(Pools, PassOverDestroyedItems) {
     for (SceneObject& ball : At("Thrower/Balls").children()) Destroy(ball);
     Step();
     balls().Return(lent);
-    EXPECT_TRUE(balls().Get()->isActiveAndEnabled());
+    EXPECT_TRUE(balls().Get()->isWorking());
     EXPECT_EQ(BallCount(), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Pools, BindItemsUnderAHiddenParentBeforeTheyWake) {
 TEST_F(Pools, ACopyOfTheOwnerFillsAPoolOfItsOwn) {
     balls().InitializePool();
     Thrower& copy = Instantiate(Get<Thrower>("Thrower"));
-    EXPECT_EQ(copy.balls.Get()->GetComponentInParent<Thrower>().get(), &copy);
+    EXPECT_EQ(copy.balls.Get()->FindAbove<Thrower>().get(), &copy);
     EXPECT_THAT([&] { Spawn("components: {Thrower: {balls: {_startSize: 1}}}"); },
                 ThrowsMessage<DataError>(HasSubstr("_template is required")));
 }
@@ -112,7 +112,7 @@ TEST_F(Pools, ACopyOfTheOwnerFillsAPoolOfItsOwn) {
 TEST_F(Pools, APoolComponentLendsItsTemplateAfterItsCopies) {
     Spawn("{name: Rack, components: {BallRack: }, children: [{name: Ball, components: {Ball: }}]}");
     const Ref<Ball> original = Get<Ball>("Rack/Ball");
-    EXPECT_FALSE(original->sceneObject().activeSelf());
+    EXPECT_FALSE(original->sceneObject().isSwitchedOn());
     auto& rack = Get<BallRack>("Rack");
     EXPECT_NE(rack.Get(), original);
     EXPECT_NE(rack.Get(), original);

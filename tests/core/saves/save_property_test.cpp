@@ -144,8 +144,7 @@ struct Score : MonoSaver<int> {
 TEST_F(SaveProperties, AMonoSaverUsesItsOwnFileUnlessSavingIsOff) {
     Register<Score>();
     const auto spawn = [this](std::string enabled) {
-        return Spawn("components: {Score: {_saveId: score, _enableSave: " + enabled + "}}")
-            .GetComponent<Score>();
+        return Spawn("components: {Score: {_saveId: score, _enableSave: " + enabled + "}}").FindOwn<Score>();
     };
     spawn("true")->Save(8);
     EXPECT_THAT(dataFolder.Read("score"), HasSubstr("score_best"));

@@ -37,7 +37,7 @@ children:
 components:
   Animator: {graph: graph)" + std::to_string(_graphs) +
                                   "}");
-        Animator& animator = *hero.GetComponent<Animator>();
+        Animator& animator = *hero.FindOwn<Animator>();
         body = animator.GetBone("Body");
         arm = animator.GetBone("Arm");
         return animator;
@@ -83,7 +83,7 @@ layers: [{states: {Move: {blend: Speed, clips: {0: clips#Still, 2: clips#Walk}}}
     EXPECT_THAT(animator.transform().position(), IsAt(0, 0, 0));
 
     animator.SetFloat("Speed", 9);
-    animator.applyRootMotion = true;
+    animator.usesRootMotion = true;
     Run(1, 0.25f);
     EXPECT_THAT(body->localPosition(), IsAt(0, 6, 0));
     EXPECT_THAT(animator.transform().position(), IsAt(0, 0, 2));

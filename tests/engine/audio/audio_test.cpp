@@ -31,7 +31,7 @@ protected:
         Restart();
     }
     AudioSource& Source(const std::string& fields) {
-        return *Spawn("components: {AudioSource: {" + fields + "}}").GetComponent<AudioSource>();
+        return *Spawn("components: {AudioSource: {" + fields + "}}").FindOwn<AudioSource>();
     }
 
     ListeningOutput output;

@@ -20,11 +20,11 @@ TEST_F(InputTest, AClickQuickerThanAFrameIsSeenDownWhereItWasMadeAndThenUp) {
     InputFeed::MoveMouse({300, 400});
 
     Step();
-    EXPECT_TRUE(Input::GetKeyDown(Key::MouseLeft));
+    EXPECT_TRUE(Input::WasKeyPressed(Key::MouseLeft));
     EXPECT_EQ(Input::mousePosition(), Vec2(10, 20));
     EXPECT_TRUE(Input::touches().empty());
     Step();
-    EXPECT_FALSE(Input::GetKey(Key::MouseLeft));
+    EXPECT_FALSE(Input::IsKeyHeld(Key::MouseLeft));
     Step();
     EXPECT_EQ(Input::mousePosition(), Vec2(300, 400));
 }
@@ -34,12 +34,12 @@ TEST_F(InputTest, KeysPressedTogetherShareAFrameAndAQuickOneIsNotLost) {
     InputFeed::SetKey(Key::Space, true);
     InputFeed::SetKey(Key::Space, false);
     Step();
-    EXPECT_TRUE(Input::GetKeyDown(Key::W) && Input::GetKeyDown(Key::Space));
+    EXPECT_TRUE(Input::WasKeyPressed(Key::W) && Input::WasKeyPressed(Key::Space));
 
     InputFeed::SetKey(Key::W, true);
     Step();
-    EXPECT_TRUE(Input::GetKey(Key::W) && !Input::GetKey(Key::Space));
-    EXPECT_FALSE(Input::GetKeyDown(Key::W));
+    EXPECT_TRUE(Input::IsKeyHeld(Key::W) && !Input::IsKeyHeld(Key::Space));
+    EXPECT_FALSE(Input::WasKeyPressed(Key::W));
 }
 
 TEST_F(InputTest, ATouchGoesThroughItsPhasesAndIsNoMouseClick) {
@@ -47,7 +47,7 @@ TEST_F(InputTest, ATouchGoesThroughItsPhasesAndIsNoMouseClick) {
     Pointer finger(Pointer::Device::Touch, [&] {
         Step();
         phases.push_back(Input::touches().front().phase);
-        EXPECT_FALSE(Input::GetKey(Key::MouseLeft));
+        EXPECT_FALSE(Input::IsKeyHeld(Key::MouseLeft));
     });
     finger.Press({5, 5});
     finger.MoveTo({9, 5});
@@ -56,7 +56,7 @@ TEST_F(InputTest, ATouchGoesThroughItsPhasesAndIsNoMouseClick) {
     Step();
 
     using enum TouchPhase;
-    EXPECT_THAT(phases, ElementsAre(Began, Moved, Stationary, Ended));
+    EXPECT_THAT(phases, ElementsAre(Began, Moved, Resting, Ended));
     EXPECT_TRUE(Input::touches().empty());
 }
 
@@ -64,20 +64,20 @@ TEST_F(InputTest, AxesEaseTowardTheKeysAndTurnRoundFromTheMiddle) {
     InputFeed::SetKey(Key::D, true);
     InputFeed::SetKey(Key::Down, true);
     Step(0.1f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), 0.6f, 1e-5f);
-    EXPECT_EQ(Input::GetAxisRaw("Horizontal"), 1);
+    EXPECT_NEAR(Input::SmoothedAxis("Horizontal"), 0.6f, 1e-5f);
+    EXPECT_EQ(Input::RawAxis("Horizontal"), 1);
     Step(0.1f);
-    EXPECT_EQ(Input::GetAxis("Vertical"), -1);
+    EXPECT_EQ(Input::SmoothedAxis("Vertical"), -1);
 
     InputFeed::SetKey(Key::D, false);
     InputFeed::SetKey(Key::Left, true);
     Step(0.05f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), -0.3f, 1e-5f);
+    EXPECT_NEAR(Input::SmoothedAxis("Horizontal"), -0.3f, 1e-5f);
 
     InputFeed::ReleaseAll();
     Step(0.2f);
-    EXPECT_EQ(Input::GetAxis("Vertical"), 0);
-    EXPECT_THROW(Input::GetAxis("Sideways"), std::invalid_argument);
+    EXPECT_EQ(Input::SmoothedAxis("Vertical"), 0);
+    EXPECT_THROW(Input::SmoothedAxis("Sideways"), std::invalid_argument);
 }
 
 TEST_F(InputTest, MouseMotionLastsAFrameAndGamepadTiltStays) {
@@ -87,10 +87,10 @@ TEST_F(InputTest, MouseMotionLastsAFrameAndGamepadTiltStays) {
     InputFeed::MoveStick(GamepadStick::Left, {0.5f, 0});
     InputFeed::MoveStick(GamepadStick::Right, {0, -1});
     Step();
-    EXPECT_EQ(Vec2(Input::GetAxis("Mouse X"), Input::GetAxis("Mouse Y")), Vec2(3, -2));
+    EXPECT_EQ(Vec2(Input::SmoothedAxis("Mouse X"), Input::SmoothedAxis("Mouse Y")), Vec2(3, -2));
     Step();
-    EXPECT_EQ(Input::GetAxis("Mouse X"), 0);
-    EXPECT_EQ(Vec2(Input::GetAxis("Horizontal"), Input::GetAxis("Joystick Y")), Vec2(0.5f, -1));
+    EXPECT_EQ(Input::SmoothedAxis("Mouse X"), 0);
+    EXPECT_EQ(Vec2(Input::SmoothedAxis("Horizontal"), Input::SmoothedAxis("Joystick Y")), Vec2(0.5f, -1));
 }
 
 TEST_F(InputTest, TheSameSwipeMeasuresTheSameOnAnyScreenByMouseOrTouch) {

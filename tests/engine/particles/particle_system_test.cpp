@@ -35,7 +35,7 @@ class ParticleTest : public support::EngineTest {
 protected:
     ParticleSystem& Play(const std::string& fields, const std::string& object = "") {
         auto& system = *Spawn("name: Puff\ncomponents: {ParticleSystem: {" + fields + "}}\n" + object)
-                            .GetComponent<ParticleSystem>();
+                            .FindOwn<ParticleSystem>();
         system.Play();
         return system;
     }

@@ -13,12 +13,12 @@ namespace {
 using support::IsNear;
 using testing::ElementsAre;
 
-constexpr float step = Time::fixedDeltaTime;
+constexpr float step = Time::physicsStepTime;
 
 /// Sets its body's velocity in every step, as a walker does.
 struct Driver : Component {
     static void Describe(Class<Driver>& type) { type.Field("velocity", &Driver::velocity); }
-    void PhysicsTick() override { GetComponent<RigidBody>()->SetVelocity(velocity); }
+    void PhysicsTick() override { FindOwn<RigidBody>()->SetVelocity(velocity); }
     Vec3 velocity;
 };
 
@@ -49,7 +49,7 @@ protected:
               RigidBody: {constraints: [PositionY, Rotation]}
               Driver:)");
         walker.transform().SetPosition(at);
-        walker.GetComponent<Driver>()->velocity = velocity;
+        walker.FindOwn<Driver>()->velocity = velocity;
         return walker.transform();
     }
 
@@ -98,7 +98,7 @@ TEST_F(PhysicsTest, CastsFindTheSurfaceOfEachScaledShape) {
 }
 
 TEST_F(PhysicsTest, RaysGiveTheTrueNormalAnywhereOnAWideFloor) {
-    Box({0, -0.5f, 0}, {60, 1, 60}).transform().SetEulerAngles({0, 20, 0});
+    Box({0, -0.5f, 0}, {60, 1, 60}).transform().SetWorldAngles({0, 20, 0});
     for (float x = -15; x < 15; x += 0.77f) {
         for (const Vec3& direction : {Vec3(0, -1, 0), Vec3(0.3f, -1, 0.8f)}) {
             const auto hit = Physics::Raycast({{x, 1.25f, x / 3}, direction}).value();
@@ -112,7 +112,7 @@ TEST_F(PhysicsTest, CastsSeeEveryChangeWithoutAStep) {
     SceneObject& parent = SceneObject::Create("Parent");
     SceneObject& box = Box({0, 0, 5}, {4, 2, 2});
     box.SetParent(&parent);
-    const auto collider = box.GetComponent<BoxCollider>();
+    const auto collider = box.FindOwn<BoxCollider>();
     const std::pair<Action, float> changes[] = {
         {[] {}, 4},
         {[&] {
@@ -120,7 +120,7 @@ TEST_F(PhysicsTest, CastsSeeEveryChangeWithoutAStep) {
          },
          5},
         {[&] {
-             box.transform().SetEulerAngles({0, 90, 0});
+             box.transform().SetWorldAngles({0, 90, 0});
          },
          4},
         {[&] { box.transform().SetLocalScale(0); }, -1},
@@ -146,7 +146,7 @@ TEST_F(PhysicsTest, LayersDecideWhatRaysHitAndWhatStopsABody) {
 
     EXPECT_NEAR(DistanceAlongZ({0, 0.7f, 0}), 2.5f, 0.002f);
     EXPECT_NEAR(DistanceAlongZ({0, 0.7f, 4}), 4.5f, 0.002f);
-    EXPECT_FALSE(Physics::Raycast({{0, 0.7f, 4}}, 100, Physics::defaultRaycastLayers(), Triggers::Ignore));
+    EXPECT_FALSE(Physics::Raycast({{0, 0.7f, 4}}, 100, Physics::layersThatRaysHit(), Triggers::Ignore));
     Run(2);
     EXPECT_NEAR(walker.position().z, 5.2f, 0.01f);
 
@@ -210,7 +210,7 @@ TEST_F(PhysicsTest, NoWalkGetsABodyIntoABoxOrSticksItToOne) {
     for (float x = -4; x <= 4; x += 2) {
         for (float z = -4; z <= 4; z += 2) {
             boxes.push_back(Box({x, 0.5f, z}, Vec3(1)).transform());
-            boxes.back()->SetEulerAngles({0, Random::Range(0, 3) * 30, 0});
+            boxes.back()->SetWorldAngles({0, Random::Range(0, 3) * 30, 0});
         }
     }
     for (const float side : {-5.0f, 5.0f}) {
@@ -219,7 +219,7 @@ TEST_F(PhysicsTest, NoWalkGetsABodyIntoABoxOrSticksItToOne) {
     }
     const Transform& walker = Walker({1, 0, 1});
     for (int turn = 0; turn < 300; ++turn) {
-        const Vec3 direction = AngleAxis(Random::Range(0.0f, 360.0f), Axis::up) * Axis::forward;
+        const Vec3 direction = TurnAbout(Random::Range(0.0f, 360.0f), Axis::up) * Axis::forward;
         Get<Driver>("Walker").velocity = direction * Random::Range(1.0f, 10.0f);
         const Vec3 start = walker.position();
         const bool isFree = !Physics::SphereCast({start + Vec3(0, 0.7f, 0), direction}, 0.295f, 0.2f,
@@ -231,7 +231,7 @@ TEST_F(PhysicsTest, NoWalkGetsABodyIntoABoxOrSticksItToOne) {
         for (const Vec3& position : trace) {
             ASSERT_LT(std::max(std::abs(position.x), std::abs(position.z)), 4.665f) << turn;
             for (const auto& box : boxes) {
-                const Vec3 beyond = glm::max(glm::abs(box->InverseTransformPoint(position)) - 0.5f, 0.0f);
+                const Vec3 beyond = glm::max(glm::abs(box->PointToLocal(position)) - 0.5f, 0.0f);
                 ASSERT_GT(glm::length(beyond), 0.285f) << turn;
             }
         }
@@ -303,7 +303,7 @@ TEST_F(PhysicsTest, ARunRepeatsExactly) {
     const auto run = [this] {
         Restart();
         for (float i = 0; i < 6; ++i)
-            Box({i, 0.5f, i * 0.9f}, Vec3(0.6f)).transform().SetEulerAngles({0, i * 17, 0});
+            Box({i, 0.5f, i * 0.9f}, Vec3(0.6f)).transform().SetWorldAngles({0, i * 17, 0});
         return Trace(Walker({-1, 0, -0.7f}, {3, 0, 2.8f}), 150, 1.0f / 60);
     };
     EXPECT_EQ(run(), run());
@@ -314,7 +314,7 @@ TEST_F(PhysicsTest, CollidersHearOfTriggersAndContacts) {
         Spawn("{name: Area, position: [0, 0.5, 2], components: {BoxCollider: {isTrigger: true}}}");
     SceneObject& wall = Box({0, 1, 4}, {4, 2, 1});
     const Transform& walker = Walker({}, {0, 0, 4});
-    Collider& trigger = *area.GetComponent<Collider>();
+    Collider& trigger = *area.FindOwn<Collider>();
     Collider& body = Get<Collider>("Walker");
 
     std::vector<std::string> heard;

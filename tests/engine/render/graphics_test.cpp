@@ -26,7 +26,7 @@ protected:
     MeshRenderer& AddQuad(const std::string& material, const std::string& more = "") {
         return *Spawn("{components: {MeshRenderer: {mesh: {quad: 1}, material: " + material + "}}, " + more +
                       "}")
-                    .GetComponent<MeshRenderer>();
+                    .FindOwn<MeshRenderer>();
     }
 
     const View& Draw(int frames = 1) {
@@ -45,7 +45,7 @@ protected:
     }
 
     static void Tint(Renderer& renderer, Color color) {
-        MaterialPropertyBlock block;
+        PropertyBlock block;
         block.SetColor("_AlbedoColor", color);
         renderer.SetPropertyBlock(block);
     }
@@ -97,7 +97,7 @@ TEST_F(GraphicsTest, SeparateMeshesColoursAndRampsShareOneDrawCall) {
     Draw();
     std::deque<Texture> ramps;
     for (int i = 0; i < 40; ++i) {
-        MaterialPropertyBlock block;
+        PropertyBlock block;
         block.SetColor("_AlbedoColor", {i / 40.0f, 1, 1});
         block.SetTexture("_BaseMap", ramps.emplace_back(1, 2));
         AddQuad("'#ffffff'").SetPropertyBlock(block);
@@ -119,7 +119,7 @@ TEST_F(GraphicsTest, WhatCannotBeSeenIsLeftOutAndWhatIsSeeThroughComesFarthestFi
     AddQuad("'#ff0000'", "scale: [1, 1, 0]");
     AddQuad("'#00ff0080'", "position: [0, 0, -1]");
     AddQuad("'#0000ff80'", "position: [0, 0, 1]");
-    Spawn("{position: [0, 0, 5], components: {SpriteRenderer: {color: '#ff0000', sortingOrder: 1}}}");
+    Spawn("{position: [0, 0, 5], components: {SpriteRenderer: {color: '#ff0000', drawOrder: 1}}}");
 
     const View& view = Draw();
     EXPECT_THAT(Quads(view.opaque), ElementsAre(red));

@@ -105,7 +105,7 @@ children:
     EXPECT_EQ(right.coats[0].on->position().y, 4);
     EXPECT_EQ(left.coats[0].on->position().y, 0);
     EXPECT_NEAR(left.coats[0].color.a, 0.5f, 0.01f);
-    EXPECT_FALSE(At("Shelf/Right/Lid").activeSelf());
+    EXPECT_FALSE(At("Shelf/Right/Lid").isSwitchedOn());
 }
 
 TEST_F(SceneData, ACopyRefersToItsOwnPartsAndToTheSameOutsiders) {
@@ -130,7 +130,7 @@ TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
     const Recipe& red = assets().Load<Recipe>("recipes#Red");
     EXPECT_EQ(red.assetName(), "Red");
     EXPECT_EQ(red.tin->recipe.get(), &red);
-    EXPECT_FALSE(red.tin->next->isActiveAndEnabled());
+    EXPECT_FALSE(red.tin->next->isWorking());
     EXPECT_EQ(Instantiate(*red.tin).recipe.get(), &red);
     EXPECT_FALSE(assets().Find<Recipe>("Settings/Recipe"));
 }

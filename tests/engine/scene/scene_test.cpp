@@ -142,7 +142,7 @@ TEST_F(SceneTest, ALongFrameIsCappedAndPhysicsStepsFollowScaledTime) {
     Time::SetTimeScale(0);
     Step(0.1f);
     EXPECT_EQ(steps, 0);
-    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::realDeltaTime(), 0.1f);
 }
 
 TEST_F(SceneTest, ALoadHoldsAtNineTenthsAndSparesWhatIsKept) {
@@ -168,13 +168,13 @@ TEST_F(SceneTest, ALoadHoldsAtNineTenthsAndSparesWhatIsKept) {
 TEST_F(SceneTest, LookUpsSkipInactiveObjectsUnlessAsked) {
     LoadThree();
     At("A/B").SetActive(false);
-    EXPECT_EQ(At("A").GetComponentsInChildren<Probe>().size(), 1u);
-    EXPECT_EQ(At("A").GetComponentsInChildren<Probe>(Inactive::Include).size(), 2u);
+    EXPECT_EQ(At("A").FindAllBelow<Probe>().size(), 1u);
+    EXPECT_EQ(At("A").FindAllBelow<Probe>(Inactive::Include).size(), 2u);
 
     SceneObject& leaf = SceneObject::Create("Leaf");
     leaf.SetParent(&At("A/B"));
-    EXPECT_EQ(leaf.GetComponentInParent<Probe>(), &Get<Probe>("A"));
-    EXPECT_EQ(leaf.GetComponentInParent<Probe>(Inactive::Include), &Get<Probe>("A/B"));
+    EXPECT_EQ(leaf.FindAbove<Probe>(), &Get<Probe>("A"));
+    EXPECT_EQ(leaf.FindAbove<Probe>(Inactive::Include), &Get<Probe>("A/B"));
     EXPECT_THROW(At("A").SetParent(&leaf), std::logic_error);
 }
 
@@ -228,8 +228,8 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenYAndReadBack) {
     ExpectNear(Euler({90, 0, 90}) * Axis::right, {0, 0, 1});
     for (const Vec3& angles : {Vec3(10, 200, 30), Vec3(300, 45, 350), Vec3(90, 70, 0)})
         ExpectNear(EulerAngles(Euler(angles)), angles);
-    ExpectNear(EulerAngles(LookRotation({-1, 0, 0})), {0, 270, 0});
-    ExpectNear(FromToRotation(Axis::up, -Axis::up) * Axis::up, {0, -1, 0});
+    ExpectNear(EulerAngles(RotationFacing({-1, 0, 0})), {0, 270, 0});
+    ExpectNear(ShortestTurn(Axis::up, -Axis::up) * Axis::up, {0, -1, 0});
 }
 
 TEST(Math, TruncationSaturates) {

@@ -101,12 +101,12 @@ TEST_F(TweenTest, ADelayEndsOnItsFrameAndOnlyUnscaledOnesOutrunAStoppedClock) {
 
 TEST_F(TweenTest, ASequenceJoinsTheLastPartAndAppendsAfterTheLongest) {
     const Tween sequence = tween::Sequence()
-                               .AppendInterval(0.25f)
+                               .AppendPause(0.25f)
                                .Append(tween::Delay(0.25f, Note("a")))
                                .Join(tween::Delay(0.5f, Note("b")).SetDelay(0.25f))
                                .AppendCall(Note("c"))
                                .Insert(0, tween::Delay(0.125f, Note("d")).Repeat(2))
-                               .Append(tween::Sequence().AppendInterval(0.25f).OnComplete(Note("e")))
+                               .Append(tween::Sequence().AppendPause(0.25f).OnComplete(Note("e")))
                                .OnUpdate(Note("|"))
                                .OnComplete(Note("!"));
     EXPECT_EQ(sequence.duration(), 1.25f);
@@ -116,7 +116,7 @@ TEST_F(TweenTest, ASequenceJoinsTheLastPartAndAppendsAfterTheLongest) {
 }
 
 TEST_F(TweenTest, ALongFrameAcrossALoopingSequenceSkipsNoCallback) {
-    const Tween inner = tween::Sequence().AppendInterval(0.025f).AppendCall(Note("b")).Repeat(2);
+    const Tween inner = tween::Sequence().AppendPause(0.025f).AppendCall(Note("b")).Repeat(2);
     tween::Sequence()
         .AppendCall(Note("a"))
         .Append(inner)
@@ -133,7 +133,7 @@ TEST_F(TweenTest, ASequenceRewindsItsPartsOrPlaysThemBackwards) {
         {LoopType::BackAndForth, {0, 1, 2, 4, 6, 4, 2, 1, 0, 0}}};
     for (const auto& [type, expected] : cases) {
         tween::Sequence()
-            .AppendInterval(0.25f)
+            .AppendPause(0.25f)
             .Append(Linear(0, 2, 0.5f))
             .Append(Linear(2, 6, 0.5f))
             .Repeat(2, type);
@@ -233,7 +233,7 @@ TEST_F(TweenTest, AnExceptionIsReportedAndTheRestGoesOn) {
 
 TEST_F(TweenTest, JumpsTurnsAndMovesAlongOneAxis) {
     Transform& body = box.transform();
-    body.SetEulerAngles({0, 350, 0});
+    body.SetWorldAngles({0, 350, 0});
     tween::Jump(body, {4, 2, 0}, 3, 0.5f);
     tween::LocalRotate(body, {0, 10, 0}, 0.5f).SetEase(Ease::Linear);
     Step(0.25f);
@@ -266,7 +266,7 @@ position: [0, 1, 0]
 components:
   TweenStarter: {kind: MoveBy, value: [0, 2, 0], duration: 0.5, ease: InQuad, loops: -1, loopType: BackAndForth}
 )");
-    sign.GetComponent<TweenStarter>()->onStart.Add(
+    sign.FindOwn<TweenStarter>()->onStart.Add(
         [this](Tween started) { log += started.isActive() ? "s" : "?"; });
     for (int round = 0; round < 2; ++round) {
         sign.SetActive(true);

@@ -80,7 +80,7 @@ TEST_P(PointerEventsTest, GroupsAndFlagsStopClicks) {
     auto& group = Get<CanvasGroup>("Ui/Group");
 
     const std::pair<bool*, std::string_view> cases[] = {
-        {&button.interactable, "Icon"}, {&group.interactable, "Icon"}, {&group.blocksRaycasts, ""}};
+        {&button.interactable, "Icon"}, {&group.interactable, "Icon"}, {&group.catchesPointers, ""}};
     for (const auto& [flag, hit] : cases) {
         *flag = false;
         pointer.Tap(middle);
@@ -125,7 +125,7 @@ TEST_P(PointerEventsTest, TheTopmostIsByCanvasOrderThenHierarchyAndACutOutOpensO
     EXPECT_EQ(Under(middle + Vec2(95, 0)), "Panel");
     EXPECT_EQ(Under(middle + Vec2(80, 80)), "Hole");
     EXPECT_EQ(Under({0, 1919}), "Hole");
-    Get<Canvas>("Ui/Coins").overrideSorting = true;
+    Get<Canvas>("Ui/Coins").hasOwnOrder = true;
     EXPECT_EQ(Under({0, 1919}), "Coins");
 }
 
@@ -160,7 +160,7 @@ TEST_P(PointerEventsTest, ASliderFollowsThePointerPastItsEnds) {
           - {name: Fill, components: {ShapeImage: }}
           - {name: Handle, components: {RectTransform: {size: 60}}})");
     std::vector<float> heard;
-    Get<Slider>("Ui/Volume").onValueChanged.Add([&](float value) { heard.push_back(value); });
+    Get<Slider>("Ui/Volume").onSlide.Add([&](float value) { heard.push_back(value); });
 
     pointer.Tap({440, 960});
     EXPECT_NEAR(Get<ShapeImage>("Ui/Volume/Fill").fillAmount(), 0.25f, 1e-4f);
@@ -217,7 +217,7 @@ TEST_P(PointerEventsTest, TheWheelScrollsWithinTheEndsAndTheMaskHidesRowsFromPoi
     EXPECT_EQ(Under({540, 700}), "");
 
     view.SetEnabled(false);
-    view.viewport().GetComponent<Mask>()->SetEnabled(false);
+    view.viewport().FindOwn<Mask>()->SetEnabled(false);
     pointer.Drag(middle, middle + Vec2(0, 300));
     EXPECT_EQ(view.offset(), 0);
     EXPECT_EQ(Under({540, 700}), "B");
@@ -241,7 +241,7 @@ TEST_P(PointerEventsTest, TheStickAppearsUnderADragTrailsItAndRaisesNoGesture) {
 
     pointer.Press({500, 400});
     EXPECT_FALSE(Ui::IsPointerOver());
-    EXPECT_FALSE(At("Ui/Stick/Base").activeSelf());
+    EXPECT_FALSE(At("Ui/Stick/Base").isSwitchedOn());
     pointer.MoveTo({550, 400});
     EXPECT_NEAR(stick.tilt().x, 0.5f, 1e-3f);
     EXPECT_EQ(OnScreen("Ui/Stick/Base/Knob"), "510 360 80 80");
@@ -252,7 +252,7 @@ TEST_P(PointerEventsTest, TheStickAppearsUnderADragTrailsItAndRaisesNoGesture) {
     pointer.Release();
 
     EXPECT_EQ(stick.tilt(), Vec2());
-    EXPECT_FALSE(At("Ui/Stick/Base").activeSelf());
+    EXPECT_FALSE(At("Ui/Stick/Base").isSwitchedOn());
     EXPECT_EQ(gestures, 0);
 }
 

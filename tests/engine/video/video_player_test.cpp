@@ -21,14 +21,14 @@ protected:
     }
 
     VideoPlayer& player = *Spawn("components: {SpriteRenderer: {}, VideoPlayer: {clip: ramp.ogv, target: .}}")
-                               .GetComponent<VideoPlayer>();
+                               .FindOwn<VideoPlayer>();
 };
 
 TEST_F(VideoPlayerTest, ShowsAnyFrameUprightAndInItsColours) {
     EXPECT_FALSE(player.isPrepared());
     player.Prepare();
     ASSERT_EQ(player.texture().size(), Vec2Int(36, 20));
-    EXPECT_EQ(player.GetComponent<SpriteRenderer>()->sprite.get(), &player.texture());
+    EXPECT_EQ(player.FindOwn<SpriteRenderer>()->sprite.get(), &player.texture());
 
     for (const int frame : {0, 1, 3, 7, 2, 9, 6}) {
         player.SetFrame(frame);
@@ -54,7 +54,7 @@ TEST_F(VideoPlayerTest, DecodesOnlyWhatIsDrawn) {
 
 TEST_F(VideoPlayerTest, RestsOnTheLastFrameUnlessPlayedAgainAtTheLoopPoint) {
     int ends = 0;
-    player.loopPointReached.Add([&](VideoPlayer& ended) {
+    player.onLoopPoint.Add([&](VideoPlayer& ended) {
         if (++ends < 2) ended.Play();
     });
     player.Play();
