@@ -38,7 +38,7 @@ void SetPairs(const GlBuffer& buffer, const std::vector<Vec3>& pairs, GLuint fir
     }
 }
 
-/// The yardstick for frame_picture_2304, which may take 1.25 times as long: its cubes in one instanced draw,
+/// The least that frame_picture_2304 could cost: its cubes in one instanced draw,
 /// with no engine, no depth buffer and no smoothed edges.
 void frame_picture_bare(benchmark::State& state) {
     const GlWindow window(GlWindow::Kind::OnScreen, {540, 960});
