@@ -31,8 +31,6 @@ public:
 
     float Evaluate(float time) const;
 
-    const std::vector<Key>& keys() const { return _keys; }
-
 private:
     std::vector<Key> _keys;
     std::vector<float> _slopes;  ///< one for each key; none when linear

@@ -33,8 +33,6 @@ struct Gradient {
     std::vector<AlphaKey> alphaKeys;  ///< multiply the colours' own alpha
     Mode mode = Mode::Blend;
 
-    static Gradient Solid(Color color) { return {.colorKeys = {{color, 0}}}; }
-
     Color Evaluate(float time) const;
 
     bool operator==(const Gradient&) const = default;

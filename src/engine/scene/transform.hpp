@@ -40,7 +40,6 @@ public:
     Vec3 right() const { return rotation() * Axis::right; }
     Vec3 up() const { return rotation() * Axis::up; }
     Vec3 forward() const { return rotation() * Axis::forward; }
-    void LookAt(Vec3 point, Vec3 up = Axis::up) { SetRotation(RotationFacing(point - position(), up)); }
 
     const Mat4& localToWorld() const { return world().matrix; }
     Vec3 PointToWorld(Vec3 local) const { return localToWorld() * Vec4(local, 1); }

@@ -115,13 +115,6 @@ Tween Property(Target& target, Get get, Set set, std::type_identity_t<T> to, flo
     return From(read, apply, duration).SetLink(target);
 }
 
-/// The same for a public field: `Field(image, &Image::color, Colors::white, 0.5f)`.
-template <class Target, class Owner, class T>
-Tween Field(Target& target, T Owner::*field, std::type_identity_t<T> to, float duration) {
-    const auto set = [field](Target& object, const T& value) { object.*field = value; };
-    return Property(target, field, set, to, duration);
-}
-
 enum class Coordinate { X, Y, Z };
 
 Tween Move(const Ref<Transform>& target, Vec3 to, float duration);

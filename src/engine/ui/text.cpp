@@ -22,7 +22,6 @@ void Text::Describe(Class<Text>& type) {
     type.Field("wrap", &Text::wrap);
     type.Field("shrinkToFit", &Text::shrinkToFit);
     type.Field("fitWidth", &Text::_fitWidth);
-    type.Field("letterSpacing", &Text::letterSpacing);
     type.Field("lineSpacing", &Text::lineSpacing).Range(0);
     type.Field("weight", &Text::weight);
     type.Field("outline", &Text::outline).Range(0);
@@ -56,7 +55,7 @@ void Text::Created() {
 
 void Text::FitWidth() {
     if (!_fitWidth) return;
-    const TextFormat natural{.size = size, .shrinkToFit = false, .letterSpacing = letterSpacing};
+    const TextFormat natural{.size = size, .shrinkToFit = false};
     const float width = LayOutText(Service<Font>(), _text, natural, {}).extent.x;
     RectTransform& rect = rectTransform();
     const float anchor = Lerp(rect.anchorMin().x, rect.anchorMax().x, rect.pivot().x);

@@ -66,7 +66,7 @@ std::vector<Piece> Parse(Font& font, std::string_view text, const TextFormat& fo
             continue;
         }
         const char32_t code = TakeLetter(text);
-        pieces.push_back({code, size, (font.Advance(code) + format.letterSpacing) * size});
+        pieces.push_back({code, size, font.Advance(code) * size});
     }
     return pieces;
 }
@@ -131,8 +131,7 @@ TextLayout LayOutText(Font& font, std::string_view text, const TextFormat& forma
         Vec2 pen((box.x - line.width * layout.scale) * place.x, top - line.baseline * layout.scale);
         for (const Piece& piece : line.pieces) {
             const float size = piece.size * layout.scale;
-            if (piece.code != ' ')
-                layout.letters.push_back({piece.code, pen + Vec2(format.letterSpacing * size / 2, 0), size});
+            if (piece.code != ' ') layout.letters.push_back({piece.code, pen, size});
             pen.x += piece.advance * layout.scale;
         }
     }

@@ -23,7 +23,6 @@ struct TextFormat {
     Alignment alignment = Alignment::Center;
     bool wrap = false;
     bool shrinkToFit = true;
-    float letterSpacing = 0;   ///< ems
     float lineSpacing = 1.2f;  ///< ems from baseline to baseline
 
     bool operator==(const TextFormat&) const = default;

@@ -106,10 +106,6 @@ void GlProgram::Set(const char* uniform, engine::Vec3 value) const {
     glUniform3f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z);
 }
 
-void GlProgram::Set(const char* uniform, engine::Vec4 value) const {
-    glUniform4f(glGetUniformLocation(_name, uniform), value.x, value.y, value.z, value.w);
-}
-
 void GlProgram::Set(const char* uniform, const engine::Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_name, uniform), 1, GL_FALSE, &value[0].x);
 }

@@ -92,7 +92,6 @@ public:
     void Set(const char* uniform, float value) const;
     void Set(const char* uniform, engine::Vec2 value) const;
     void Set(const char* uniform, engine::Vec3 value) const;
-    void Set(const char* uniform, engine::Vec4 value) const;
     void Set(const char* uniform, const engine::Mat4& value) const;
 
 private:
