@@ -1,5 +1,7 @@
 #include "engine/scene/component.hpp"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/assets/class.hpp"
@@ -31,8 +33,15 @@ void Component::Synchronize() {
     const bool running = _enabled && awake();
     if (running == _running) return;
     _running = running;
-    if (running) scene().Enlist(*this);
-    Guarded(this, [&] { running ? Enabled() : Disabled(); });
+    if (running) {
+        scene().Enlist(*this);
+        Guarded(this, [this] { Enabled(); });
+        return;
+    }
+    Guarded(this, [this] {
+        for (const auto& end : std::exchange(_whileEnabled, {})) end();
+    });
+    Guarded(this, [this] { Disabled(); });
 }
 
 }  // namespace engine

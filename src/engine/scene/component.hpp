@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
+#include <vector>
 
 #include "engine/scene/scene_object.hpp"
 
@@ -77,6 +79,19 @@ protected:
         return *cache;
     }
 
+    /// Ends `subscription` with its `Off()` as this component is disabled, before `Disabled` runs:
+    /// `WhileEnabled(model->onChange.On(this, &Badge::Refresh));` in `Enabled`, and nothing to undo.
+    /// Outside that span, as in `Created` or in a handler that runs while disabled, it ends at once.
+    template <class Subscription>
+    requires requires(const Subscription& subscription) { subscription.Off(); }
+    Subscription WhileEnabled(Subscription subscription) {
+        if (_running)
+            _whileEnabled.emplace_back([subscription] { subscription.Off(); });
+        else
+            subscription.Off();
+        return subscription;
+    }
+
     /// Once, when the object first becomes active; also for a component that is not enabled.
     virtual void Created() {}
     virtual void Enabled() {}
@@ -103,6 +118,7 @@ private:
 
     SceneObject* _object = nullptr;
     const ClassInfo* _class = nullptr;
+    std::vector<std::function<void()>> _whileEnabled;
     bool _enabled = true;
     bool _created = false;
     bool _running = false;
