@@ -4,12 +4,7 @@ namespace core {
 
 void MonoProgressListener::Enabled() {
     if (const auto changer = progressChanger())
-        changer->onTimeProgress.On(this, &MonoProgressListener::OnTimeProgress);
-}
-
-void MonoProgressListener::Disabled() {
-    if (const auto changer = progressChanger())
-        changer->onTimeProgress.Off(this, &MonoProgressListener::OnTimeProgress);
+        WhileEnabled(changer->onTimeProgress.On(this, &MonoProgressListener::OnTimeProgress));
 }
 
 }  // namespace core

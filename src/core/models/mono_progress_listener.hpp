@@ -8,12 +8,11 @@ namespace core {
 /// Follows something's progress while it is enabled.
 class MonoProgressListener : public Component {
 protected:
-    /// Asked again at each enable and disable; null means that there is nothing to follow.
+    /// Asked again at each enable; null means that there is nothing to follow.
     virtual Ref<ITimeProgressChanger> progressChanger() const = 0;
     virtual void OnTimeProgress(TimeProgressData data) = 0;
 
     void Enabled() override;
-    void Disabled() override;
 };
 
 }  // namespace core

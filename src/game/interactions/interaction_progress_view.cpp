@@ -15,15 +15,8 @@ void InteractionProgressView::Describe(Class<InteractionProgressView>& type) {
 void InteractionProgressView::Enabled() {
     if (!timeInteractionModel) return;
     MonoProgressListener::Enabled();
-    timeInteractionModel->onStart.On(this, &InteractionProgressView::Show);
-    timeInteractionModel->onComplete.On(this, &InteractionProgressView::Hide);
-}
-
-void InteractionProgressView::Disabled() {
-    if (!timeInteractionModel) return;
-    MonoProgressListener::Disabled();
-    timeInteractionModel->onStart.Off(this, &InteractionProgressView::Show);
-    timeInteractionModel->onComplete.Off(this, &InteractionProgressView::Hide);
+    WhileEnabled(timeInteractionModel->onStart.On(this, &InteractionProgressView::Show));
+    WhileEnabled(timeInteractionModel->onComplete.On(this, &InteractionProgressView::Hide));
 }
 
 Ref<ITimeProgressChanger> InteractionProgressView::progressChanger() const {

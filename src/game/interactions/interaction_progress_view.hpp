@@ -25,7 +25,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     Ref<ITimeProgressChanger> progressChanger() const override;
     void OnTimeProgress(TimeProgressData data) override;
     void Show();
