@@ -4,11 +4,7 @@ namespace idle {
 
 void SizeModule::Enabled() {
     UpdateSize();
-    size.onChange.On(this, &SizeModule::UpdateSize);
-}
-
-void SizeModule::Disabled() {
-    size.onChange.Off(this, &SizeModule::UpdateSize);
+    WhileEnabled(size.onChange.On(this, &SizeModule::UpdateSize));
 }
 
 void CapsuleColliderSizeModule::InitStartSize() {

@@ -14,7 +14,6 @@ public:
 protected:
     void Created() override { InitStartSize(); }
     void Enabled() override;
-    void Disabled() override;
     void Destroying() override { size.Dispose(); }
 
     virtual void InitStartSize() = 0;

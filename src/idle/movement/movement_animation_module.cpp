@@ -17,17 +17,12 @@ void MovementAnimationModule::SetEnabled(bool value) {
 }
 
 void MovementAnimationModule::Enabled() {
-    _characterMovement->onSetHandler.On(this, &MovementAnimationModule::Attach);
-    _characterMovement->onResetHandler.On(this, &MovementAnimationModule::Detach);
+    WhileEnabled(_characterMovement->onSetHandler.On(this, &MovementAnimationModule::Attach));
+    WhileEnabled(_characterMovement->onResetHandler.On(this, &MovementAnimationModule::Detach));
 }
 
 void MovementAnimationModule::Starting() {
     if (const auto handler = _characterMovement->handler()) Attach(handler);
-}
-
-void MovementAnimationModule::Disabled() {
-    _characterMovement->onSetHandler.Off(this, &MovementAnimationModule::Attach);
-    _characterMovement->onResetHandler.Off(this, &MovementAnimationModule::Detach);
 }
 
 void MovementAnimationModule::Attach(Ref<MovementHandler> handler) {

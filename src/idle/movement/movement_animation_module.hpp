@@ -23,7 +23,6 @@ public:
 private:
     void Enabled() override;
     void Starting() override;
-    void Disabled() override;
 
     void Attach(Ref<MovementHandler> handler);
     void Detach(Ref<MovementHandler> handler);

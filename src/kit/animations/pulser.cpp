@@ -37,11 +37,7 @@ Changeable& ChangeablePulser::view() {
 }
 
 void ChangeablePulser::Enabled() {
-    view().onChange.On(this, &ChangeablePulser::OnChange);
-}
-
-void ChangeablePulser::Disabled() {
-    if (_view) _view->onChange.Off(this, &ChangeablePulser::OnChange);
+    WhileEnabled(view().onChange.On(this, &ChangeablePulser::OnChange));
 }
 
 }  // namespace kit

@@ -48,7 +48,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnChange() { pulser().Punch(); }
 
     Ref<Changeable> _view;

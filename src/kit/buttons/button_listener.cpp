@@ -10,11 +10,7 @@ IButton& ButtonListener::button() const {
 }
 
 void ButtonListener::Enabled() {
-    button().onClick.On(this, &ButtonListener::OnClick);
-}
-
-void ButtonListener::Disabled() {
-    if (_button) _button->onClick.Off(this, &ButtonListener::OnClick);
+    WhileEnabled(button().onClick.On(this, &ButtonListener::OnClick));
 }
 
 }  // namespace kit

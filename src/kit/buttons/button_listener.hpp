@@ -17,7 +17,6 @@ protected:
     virtual void OnClick() = 0;
 
     void Enabled() override;
-    void Disabled() override;
 
 private:
     mutable Ref<IButton> _button;

@@ -34,11 +34,7 @@ void UiButtonLinker::Describe(Class<UiButtonLinker>& type) {
 }
 
 void UiButtonLinker::Enabled() {
-    _button->onClick.On(this, &UiButtonLinker::OnClick);
-}
-
-void UiButtonLinker::Disabled() {
-    if (_button) _button->onClick.Off(this, &UiButtonLinker::OnClick);
+    WhileEnabled(_button->onClick.On(this, &UiButtonLinker::OnClick));
 }
 
 }  // namespace kit

@@ -38,7 +38,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnClick() { onClick.Dispatch(); }
 
     Ref<UiButton> _button;

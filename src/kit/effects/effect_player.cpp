@@ -61,11 +61,7 @@ ICompletable& CompleteEffectPlayer::completable() const {
 }
 
 void CompleteEffectPlayer::Enabled() {
-    completable().onComplete.On(this, &CompleteEffectPlayer::OnComplete);
-}
-
-void CompleteEffectPlayer::Disabled() {
-    completable().onComplete.Off(this, &CompleteEffectPlayer::OnComplete);
+    WhileEnabled(completable().onComplete.On(this, &CompleteEffectPlayer::OnComplete));
 }
 
 }  // namespace kit

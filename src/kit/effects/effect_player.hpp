@@ -47,7 +47,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnComplete() { _effects->Play(); }
 
     Ref<EffectPlayer> _effects;

@@ -13,12 +13,8 @@ void HapticSettingsButton::Describe(Class<HapticSettingsButton>& type) {
 }
 
 void HapticSettingsButton::Enabled() {
-    Own(_button).onClick.On(this, &HapticSettingsButton::OnClick);
+    WhileEnabled(Own(_button).onClick.On(this, &HapticSettingsButton::OnClick));
     Actualize();
-}
-
-void HapticSettingsButton::Disabled() {
-    Own(_button).onClick.Off(this, &HapticSettingsButton::OnClick);
 }
 
 TheSaveProperty<bool>& HapticSettingsButton::setting() {

@@ -23,7 +23,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
 
     TheSaveProperty<bool>& setting();
     void Actualize();

@@ -16,16 +16,14 @@ void ClosePopupButton::Enabled() {
     Own(_button).onClick.Add(&popup(), &BasePopup::Hide);
 
     Blocker& blocker = popup().hideBlocker;
-    blocker.onBlock.On(this, &ClosePopupButton::OnHideBlock);
-    blocker.onUnblock.On(this, &ClosePopupButton::OnHideUnblock);
+    WhileEnabled(blocker.onBlock.On(this, &ClosePopupButton::OnHideBlock));
+    WhileEnabled(blocker.onUnblock.On(this, &ClosePopupButton::OnHideUnblock));
     blocker.isBlocked() ? OnHideBlock() : OnHideUnblock();
 }
 
 void ClosePopupButton::Disabled() {
     if (!_popup) return;
     Own(_button).onClick.Remove(_popup.get(), &BasePopup::Hide);
-    _popup->hideBlocker.onBlock.Off(this, &ClosePopupButton::OnHideBlock);
-    _popup->hideBlocker.onUnblock.Off(this, &ClosePopupButton::OnHideUnblock);
 }
 
 BasePopup& ClosePopupButton::popup() {

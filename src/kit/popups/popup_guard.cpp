@@ -11,13 +11,8 @@ BasePopup& PopupGuard::popup() const {
 }
 
 void PopupGuard::Enabled() {
-    popup().showStarted.On(this, &PopupGuard::OnShow);
-    popup().hideCompleted.On(this, &PopupGuard::OnHide);
-}
-
-void PopupGuard::Disabled() {
-    popup().showStarted.Off(this, &PopupGuard::OnShow);
-    popup().hideCompleted.Off(this, &PopupGuard::OnHide);
+    WhileEnabled(popup().showStarted.On(this, &PopupGuard::OnShow));
+    WhileEnabled(popup().hideCompleted.On(this, &PopupGuard::OnHide));
 }
 
 void PopupGuard::OnShow() {

@@ -13,7 +13,6 @@ protected:
     BasePopup& popup() const;
 
     void Enabled() override;
-    void Disabled() override;
 
 private:
     void OnShow();

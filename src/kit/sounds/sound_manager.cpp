@@ -15,11 +15,7 @@ SoundsSaveData& SoundManager::settings() {
 }
 
 void SoundManager::Enabled() {
-    settings().changed.On(this, &SoundManager::ActualizeSetting);
-}
-
-void SoundManager::Disabled() {
-    settings().changed.Off(this, &SoundManager::ActualizeSetting);
+    WhileEnabled(settings().changed.On(this, &SoundManager::ActualizeSetting));
 }
 
 float SoundManager::GetVolume(float percentage) const {

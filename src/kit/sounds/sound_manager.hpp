@@ -30,7 +30,6 @@ private:
     void Created() override { KeepAcrossScenes(sceneObject()); }
     void Enabled() override;
     void Starting() override { ActualizeSetting(); }
-    void Disabled() override;
 
     /// In decibels.
     float GetVolume(float percentage) const;
