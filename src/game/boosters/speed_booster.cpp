@@ -102,11 +102,7 @@ void SpeedBoosterView::Created() {
 }
 
 void SpeedBoosterView::Enabled() {
-    booster->onBoostStart.On(this, &SpeedBoosterView::OnBoostStart);
-}
-
-void SpeedBoosterView::Disabled() {
-    booster->onBoostStart.Off(this, &SpeedBoosterView::OnBoostStart);
+    WhileEnabled(booster->onBoostStart.On(this, &SpeedBoosterView::OnBoostStart));
 }
 
 void SpeedBoosterView::OnBoostStart(DelayModel& boost) {

@@ -81,7 +81,6 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    void Disabled() override;
     void OnBoostStart(DelayModel& boost);
     void ShowTimeLeft(TimeProgressData time);
 

@@ -14,12 +14,8 @@ void PriceBlocker::Actualize() {
 }
 
 void PriceBlocker::Enabled() {
-    currencyModel->onChange.On(this, &PriceBlocker::Actualize);
+    WhileEnabled(currencyModel->onChange.On(this, &PriceBlocker::Actualize));
     Actualize();
-}
-
-void PriceBlocker::Disabled() {
-    currencyModel->onChange.Off(this, &PriceBlocker::Actualize);
 }
 
 }  // namespace game

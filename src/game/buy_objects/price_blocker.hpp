@@ -22,7 +22,6 @@ public:
 
 protected:
     void Enabled() override;
-    void Disabled() override;
     virtual void OnEnough() = 0;
     virtual void OnNotEnough() = 0;
     /// After either of the two.

@@ -30,13 +30,8 @@ void CharacterMovementEffect::Describe(Class<CharacterMovementEffect>& type) {
 
 void CharacterMovementEffect::Enabled() {
     _idleEffect->Play();
-    movement->onStartMove.On(this, &CharacterMovementEffect::OnStartMove);
-    movement->onStopMove.On(this, &CharacterMovementEffect::OnStopMove);
-}
-
-void CharacterMovementEffect::Disabled() {
-    movement->onStartMove.Off(this, &CharacterMovementEffect::OnStartMove);
-    movement->onStopMove.Off(this, &CharacterMovementEffect::OnStopMove);
+    WhileEnabled(movement->onStartMove.On(this, &CharacterMovementEffect::OnStartMove));
+    WhileEnabled(movement->onStopMove.On(this, &CharacterMovementEffect::OnStopMove));
 }
 
 void CharacterMovementEffect::OnStartMove() {

@@ -51,7 +51,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnStartMove();
     void OnStopMove();
 

@@ -11,13 +11,8 @@ void InteractionEffect::Describe(Class<InteractionEffect>& type) {
 }
 
 void InteractionEffect::Enabled() {
-    interactionModel->onStart.On(this, &InteractionEffect::OnStart);
-    interactionModel->onCompleteInteraction.On(this, &InteractionEffect::OnComplete);
-}
-
-void InteractionEffect::Disabled() {
-    interactionModel->onStart.Off(this, &InteractionEffect::OnStart);
-    interactionModel->onCompleteInteraction.Off(this, &InteractionEffect::OnComplete);
+    WhileEnabled(interactionModel->onStart.On(this, &InteractionEffect::OnStart));
+    WhileEnabled(interactionModel->onCompleteInteraction.On(this, &InteractionEffect::OnComplete));
 }
 
 void InteractionEffectPlayer::Describe(Class<InteractionEffectPlayer>& type) {

@@ -20,7 +20,6 @@ public:
 
 protected:
     void Enabled() override;
-    void Disabled() override;
     virtual void OnStart() {}
     virtual void OnComplete(Interaction& interaction) = 0;
 };

@@ -22,16 +22,14 @@ void CameraSwipeController::Enabled() {
     fingers().onDown.Add(this, &CameraSwipeController::OnFingerDown);
     fingers().onUpdate.Add(this, &CameraSwipeController::OnFingerUpdate);
     fingers().onUp.Add(this, &CameraSwipeController::OnFingerUp);
-    blocker.onBlock.On(this, &CameraSwipeController::Block);
-    blocker.onUnblock.On(this, &CameraSwipeController::UnBlock);
+    WhileEnabled(blocker.onBlock.On(this, &CameraSwipeController::Block));
+    WhileEnabled(blocker.onUnblock.On(this, &CameraSwipeController::UnBlock));
 }
 
 void CameraSwipeController::Disabled() {
     fingers().onDown.Remove(this, &CameraSwipeController::OnFingerDown);
     fingers().onUpdate.Remove(this, &CameraSwipeController::OnFingerUpdate);
     fingers().onUp.Remove(this, &CameraSwipeController::OnFingerUp);
-    blocker.onBlock.Off(this, &CameraSwipeController::Block);
-    blocker.onUnblock.Off(this, &CameraSwipeController::UnBlock);
 }
 
 void CameraSwipeController::Tick() {
@@ -80,14 +78,12 @@ void PopupSwipeBlocker::Describe(Class<PopupSwipeBlocker>& type) {
 void PopupSwipeBlocker::Enabled() {
     _popup = FindOwn<BasePopup>();
     if (!_popup) return;
-    _popup->showStarted.On(this, &PopupSwipeBlocker::Block);
-    _popup->hideStarted.On(this, &PopupSwipeBlocker::UnBlock);
+    WhileEnabled(_popup->showStarted.On(this, &PopupSwipeBlocker::Block));
+    WhileEnabled(_popup->hideStarted.On(this, &PopupSwipeBlocker::UnBlock));
 }
 
 void PopupSwipeBlocker::Disabled() {
     if (!_popup) return;
-    _popup->showStarted.Off(this, &PopupSwipeBlocker::Block);
-    _popup->hideStarted.Off(this, &PopupSwipeBlocker::UnBlock);
     UnBlock();  // a bought zone takes its popup with it, still open
 }
 

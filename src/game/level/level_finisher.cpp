@@ -44,12 +44,8 @@ void LevelFinisher::Created() {
 }
 
 void LevelFinisher::Enabled() {
-    targetImage->onComplete.On(this, &LevelFinisher::Finish);
+    WhileEnabled(targetImage->onComplete.On(this, &LevelFinisher::Finish));
     if (targetImage->completed()) Finish();
-}
-
-void LevelFinisher::Disabled() {
-    targetImage->onComplete.Off(this, &LevelFinisher::Finish);
 }
 
 void LevelFinisher::ShowPopup() {

@@ -37,7 +37,6 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    void Disabled() override;
     void ShowPopup();
     void HideCharacters();
 

@@ -41,12 +41,7 @@ float LevelUpgradesNotification::GetPrice() const {
 
 void LevelUpgradesNotification::Enabled() {
     Notification::Enabled();
-    upgradePopup->onUpgrade.On(this, &LevelUpgradesNotification::Actualize);
-}
-
-void LevelUpgradesNotification::Disabled() {
-    Notification::Disabled();
-    upgradePopup->onUpgrade.Off(this, &LevelUpgradesNotification::Actualize);
+    WhileEnabled(upgradePopup->onUpgrade.On(this, &LevelUpgradesNotification::Actualize));
 }
 
 void ProducersUpgradeNotification::Describe(Class<ProducersUpgradeNotification>& type) {
@@ -61,18 +56,11 @@ float ProducersUpgradeNotification::GetPrice() const {
 
 void ProducersUpgradeNotification::Enabled() {
     Notification::Enabled();
-    popup->showStarted.On(this, &ProducersUpgradeNotification::OnShowStarted);
-    popup->hideStarted.On(this, &ProducersUpgradeNotification::OnHideStarted);
+    WhileEnabled(popup->showStarted.On(this, &ProducersUpgradeNotification::OnShowStarted));
+    WhileEnabled(popup->hideStarted.On(this, &ProducersUpgradeNotification::OnHideStarted));
     // A popup that is hiding can still be tapped, with the badge already back.
-    upgradePoint->onLevelUp.On(this, &ProducersUpgradeNotification::Refresh);
+    WhileEnabled(upgradePoint->onLevelUp.On(this, &ProducersUpgradeNotification::Refresh));
     Refresh();
-}
-
-void ProducersUpgradeNotification::Disabled() {
-    Notification::Disabled();
-    popup->showStarted.Off(this, &ProducersUpgradeNotification::OnShowStarted);
-    popup->hideStarted.Off(this, &ProducersUpgradeNotification::OnHideStarted);
-    upgradePoint->onLevelUp.Off(this, &ProducersUpgradeNotification::Refresh);
 }
 
 bool ProducersUpgradeNotification::CanShow() const {

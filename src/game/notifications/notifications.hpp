@@ -47,7 +47,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
 };
 
 /// Keeps out of the way while its station's popup is open.
@@ -62,7 +61,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     bool CanShow() const override;
     void Refresh();
     void OnShowStarted();

@@ -41,11 +41,7 @@ void OrderView::Hide() {
 
 void OrderView::Enabled() {
     point->haveOrder() && !point->orderModel()->completed() ? Show(*point->orderModel()) : Hide();
-    point->onSetOrder.On(this, &OrderView::Show);
-}
-
-void OrderView::Disabled() {
-    point->onSetOrder.Off(this, &OrderView::Show);
+    WhileEnabled(point->onSetOrder.On(this, &OrderView::Show));
 }
 
 }  // namespace game

@@ -33,7 +33,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
 
     Ref<ViewPresenter> _view;
     Ref<Image> _icon;

@@ -22,12 +22,7 @@ Ref<OrderPoint> OrdersManager::TryGetFreeOrderPlace() const {
 
 void OrdersManager::Enabled() {
     for (const auto& point : world->orderPlaces())
-        point->onWaitOrder.On(this, &OrdersManager::OnWaitForOrder);
-}
-
-void OrdersManager::Disabled() {
-    for (const auto& point : world->orderPlaces())
-        point->onWaitOrder.Off(this, &OrdersManager::OnWaitForOrder);
+        WhileEnabled(point->onWaitOrder.On(this, &OrdersManager::OnWaitForOrder));
 }
 
 void OrdersManager::Starting() {

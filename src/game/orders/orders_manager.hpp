@@ -22,7 +22,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Starting() override;
     void OnWaitForOrder(OrderPoint& point);
     void CompleteOrder(Worker& worker, OrderPoint& point);

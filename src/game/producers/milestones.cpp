@@ -31,11 +31,7 @@ void ProducerMilestone::OnLevelUp(int newLevel, bool init) {
 }
 
 void ProducerMilestone::Enabled() {
-    _levelUps = upgradePoint->onLevelUp.On(this, [this](int newLevel) { OnLevelUp(newLevel); });
-}
-
-void ProducerMilestone::Disabled() {
-    _levelUps.Off();
+    WhileEnabled(upgradePoint->onLevelUp.On(this, [this](int newLevel) { OnLevelUp(newLevel); }));
 }
 
 void ProducerMilestone::Starting() {
@@ -87,11 +83,7 @@ void ReachMilestoneEffectPlayer::Describe(Class<ReachMilestoneEffectPlayer>& typ
 }
 
 void ReachMilestoneEffectPlayer::Enabled() {
-    if (point) point->onReachMilestone.On(_player.get(), &EffectPlayer::Play);
-}
-
-void ReachMilestoneEffectPlayer::Disabled() {
-    if (point) point->onReachMilestone.Off(_player.get(), &EffectPlayer::Play);
+    if (point) WhileEnabled(point->onReachMilestone.On(_player.get(), &EffectPlayer::Play));
 }
 
 }  // namespace game

@@ -30,12 +30,10 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Starting() override;
 
     int _milestoneLevel = 0;
     bool _completed = false;
-    ISignalCallback _levelUps;
 };
 
 /// Counts the milestones below it for the station's popup. Those of one level count as one.
@@ -67,7 +65,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
 
     Ref<EffectPlayer> _player;
 };

@@ -42,7 +42,6 @@ void WorkersProduceInteraction::Enabled() {
 }
 
 void WorkersProduceInteraction::Disabled() {
-    InteractionEffect::Disabled();
     world->producersContainer.Remove(*this);
 }
 

@@ -66,11 +66,7 @@ void ProducersUpgradePoint::Created() {
 }
 
 void ProducersUpgradePoint::Enabled() {
-    incomeManager->onChange.On(this, &ProducersUpgradePoint::OnChange);
-}
-
-void ProducersUpgradePoint::Disabled() {
-    incomeManager->onChange.Off(this, &ProducersUpgradePoint::OnChange);
+    WhileEnabled(incomeManager->onChange.On(this, &ProducersUpgradePoint::OnChange));
 }
 
 void ProducersUpgradePoint::UpdateModifier() {

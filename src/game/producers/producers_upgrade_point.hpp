@@ -61,7 +61,6 @@ public:
 private:
     void Created() override;
     void Enabled() override;
-    void Disabled() override;
     void UpdateModifier();
     void OnChange(const IncomeModel& model);
 

@@ -38,12 +38,9 @@ void UpgradeProduceTimeLabel::Describe(Class<UpgradeProduceTimeLabel>& type) {
 }
 
 void UpgradeProduceTimeLabel::Enabled() {
-    world->producersContainer.onDurationChange.On(this, &UpgradeProduceTimeLabel::OnDurationChange);
+    WhileEnabled(
+        world->producersContainer.onDurationChange.On(this, &UpgradeProduceTimeLabel::OnDurationChange));
     Actualize();
-}
-
-void UpgradeProduceTimeLabel::Disabled() {
-    world->producersContainer.onDurationChange.Off(this, &UpgradeProduceTimeLabel::OnDurationChange);
 }
 
 void UpgradeProduceTimeLabel::OnDurationChange(const ItemConfig& item) {

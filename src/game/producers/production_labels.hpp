@@ -58,7 +58,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Starting() override { Actualize(); }
     void OnDurationChange(const ItemConfig& item);
     std::string GetText() override;

@@ -20,14 +20,9 @@ void UpgradeButton::Actualize() {
 }
 
 void UpgradeButton::Enabled() {
-    currencyModel->onChange.On(this, &UpgradeButton::Actualize);
-    Own(_button).onClick.On(this, &UpgradeButton::OnClick);
+    WhileEnabled(currencyModel->onChange.On(this, &UpgradeButton::Actualize));
+    WhileEnabled(Own(_button).onClick.On(this, &UpgradeButton::OnClick));
     Actualize();
-}
-
-void UpgradeButton::Disabled() {
-    currencyModel->onChange.Off(this, &UpgradeButton::Actualize);
-    Own(_button).onClick.Off(this, &UpgradeButton::OnClick);
 }
 
 void UpgradeButton::OnClick() {

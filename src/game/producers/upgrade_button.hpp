@@ -22,7 +22,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnClick();
 
     /// Shown at the last level, in place of the other.

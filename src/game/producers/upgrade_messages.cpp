@@ -32,11 +32,10 @@ void UpgradeMessagePresenter::ShowMessage(const std::string& message) {
 
 void UpgradeMessagePresenter::Enabled() {
     // After the milestones, whichever woke first: they show this level-up's messages.
-    upgradePoint->onLevelUp.On(this, &UpgradeMessagePresenter::OnChange).Priority(-1);
+    WhileEnabled(upgradePoint->onLevelUp.On(this, &UpgradeMessagePresenter::OnChange).Priority(-1));
 }
 
 void UpgradeMessagePresenter::Disabled() {
-    upgradePoint->onLevelUp.Off(this, &UpgradeMessagePresenter::OnChange);
     for (const auto& view : std::exchange(_viewsInUse, {})) {
         view->Hide();
         pool().Return(view);

@@ -20,13 +20,8 @@ void SceneRenovateButton::Describe(Class<SceneRenovateButton>& type) {
 
 void SceneRenovateButton::Enabled() {
     Actualize();
-    renovation->onRenovate.On(this, &SceneRenovateButton::OnRenovate);
-    renovation->currencyModel->onChange.On(this, &SceneRenovateButton::Actualize);
-}
-
-void SceneRenovateButton::Disabled() {
-    renovation->onRenovate.Off(this, &SceneRenovateButton::OnRenovate);
-    renovation->currencyModel->onChange.Off(this, &SceneRenovateButton::Actualize);
+    WhileEnabled(renovation->onRenovate.On(this, &SceneRenovateButton::OnRenovate));
+    WhileEnabled(renovation->currencyModel->onChange.On(this, &SceneRenovateButton::Actualize));
 }
 
 void SceneRenovateButton::Actualize() {
@@ -50,12 +45,7 @@ float SceneRenovateNotification::GetPrice() const {
 
 void SceneRenovateNotification::Enabled() {
     Notification::Enabled();
-    sceneRenovation->renovateManager->onLevelUp.On(this, &SceneRenovateNotification::Actualize);
-}
-
-void SceneRenovateNotification::Disabled() {
-    Notification::Disabled();
-    sceneRenovation->renovateManager->onLevelUp.Off(this, &SceneRenovateNotification::Actualize);
+    WhileEnabled(sceneRenovation->renovateManager->onLevelUp.On(this, &SceneRenovateNotification::Actualize));
 }
 
 void SceneRenovatePopup::Describe(Class<SceneRenovatePopup>& type) {
@@ -96,12 +86,7 @@ float SceneRenovatePriceButton::GetPrice() const {
 
 void SceneRenovatePriceButton::Enabled() {
     PriceButton::Enabled();
-    renovation->renovateManager->onLevelUp.On(this, &SceneRenovatePriceButton::Actualize);
-}
-
-void SceneRenovatePriceButton::Disabled() {
-    PriceButton::Disabled();
-    renovation->renovateManager->onLevelUp.Off(this, &SceneRenovatePriceButton::Actualize);
+    WhileEnabled(renovation->renovateManager->onLevelUp.On(this, &SceneRenovatePriceButton::Actualize));
 }
 
 void SceneRenovatePriceButton::OnActualize() {

@@ -30,7 +30,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Actualize();
     void OnRenovate();
 
@@ -47,7 +46,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Starting() override { Actualize(); }
 };
 
@@ -77,7 +75,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void OnActualize() override;
 
     Ref<Text> _priceLabel;

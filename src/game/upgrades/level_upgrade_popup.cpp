@@ -63,12 +63,8 @@ RectTransform& UpgradesButton::rectTransform() {
 }
 
 void UpgradesButton::Enabled() {
-    upgradePopup->onUpgrade.On(this, &UpgradesButton::Actualize);
+    WhileEnabled(upgradePopup->onUpgrade.On(this, &UpgradesButton::Actualize));
     Actualize();
-}
-
-void UpgradesButton::Disabled() {
-    upgradePopup->onUpgrade.Off(this, &UpgradesButton::Actualize);
 }
 
 void UpgradesButton::Actualize() {

@@ -53,7 +53,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void Actualize();
 
     Ref<RectTransform> _rectTransform;

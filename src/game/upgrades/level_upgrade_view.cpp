@@ -43,11 +43,7 @@ int LevelUpgradeView::price() const {
 }
 
 void LevelUpgradeView::Enabled() {
-    _upgradeButton->onClick.On(this, &LevelUpgradeView::TryUpgrade);
-}
-
-void LevelUpgradeView::Disabled() {
-    _upgradeButton->onClick.Off(this, &LevelUpgradeView::TryUpgrade);
+    WhileEnabled(_upgradeButton->onClick.On(this, &LevelUpgradeView::TryUpgrade));
 }
 
 void LevelUpgradeView::TryUpgrade() {

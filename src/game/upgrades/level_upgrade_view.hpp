@@ -37,7 +37,6 @@ public:
 
 private:
     void Enabled() override;
-    void Disabled() override;
     void TryUpgrade();
     void Upgrade();
     void LeaveList();
