@@ -25,7 +25,7 @@ void BasePopup::Describe(Class<BasePopup>& type) {
 void BasePopup::Initialize() {
     if (popupStorage) {
         if (_bind) _world ? popupStorage->AddWorld(*this) : popupStorage->Add(*this);
-        popupStorage->showBlocker.onBlock.On(this, &BasePopup::OnBlock);
+        popupStorage->showBlocker.onBlock.On(this, &BasePopup::OnBlock);  // for as long as the popup lives
     }
     ForceHide();
     OnInit();
@@ -34,7 +34,6 @@ void BasePopup::Initialize() {
 void BasePopup::Destroying() {
     showBlocker.Dispose();
     hideBlocker.Dispose();
-    if (popupStorage) popupStorage->showBlocker.onBlock.Off(this, &BasePopup::OnBlock);
 }
 
 void BasePopup::Show() {
