@@ -1,5 +1,7 @@
 #include "game/level/level_starter.hpp"
 
+#include <utility>
+
 #include "game/containers/world.hpp"
 
 namespace game {
@@ -9,18 +11,17 @@ void LevelStarter::Describe(Class<LevelStarter>& type) {
 }
 
 void LevelStarter::Starting() {
-    world->producersContainer.onAdd.On(this, &LevelStarter::TryStart);
-    world->producersPoints.onAdd.On(this, &LevelStarter::TryStart);
-    startBlocker.onUnblock.On(this, &LevelStarter::TryStart);
+    _waits = {world->producersContainer.onAdd.On(this, &LevelStarter::TryStart),
+              world->producersPoints.onAdd.On(this, &LevelStarter::TryStart),
+              startBlocker.onUnblock.On(this, &LevelStarter::TryStart)};
     TryStart();
 }
 
 void LevelStarter::TryStart() {
     if (_started || world->producers().empty() || world->points().empty() || startBlocker.isBlocked()) return;
 
-    world->producersContainer.onAdd.Off(this, &LevelStarter::TryStart);
-    world->producersPoints.onAdd.Off(this, &LevelStarter::TryStart);
-    startBlocker.onUnblock.Off(this, &LevelStarter::TryStart);
+    // Once started, the level waits for nothing more.
+    for (const auto& wait : std::exchange(_waits, {})) wait.Off();
     _started = true;
     tween::Delay(0.5f, [this] { onStart.Dispatch(); }).SetLink(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/models/blocker.hpp"
 #include "game/prelude.hpp"
 
@@ -23,6 +25,7 @@ private:
     void Starting() override;
     void TryStart();
 
+    std::vector<ISignalCallback> _waits;
     bool _started = false;
 };
 
