@@ -66,6 +66,7 @@ void SpeedBooster::Starting() {
 
 void SpeedBooster::Hide() {
     _view->Hide(this);
+    // Clicked while shown: the booster stays enabled while it counts down.
     button().onClick.Off(this, &SpeedBooster::OnClick);
 }
 

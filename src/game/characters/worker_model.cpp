@@ -46,7 +46,7 @@ bool WorkerModel::TryFetch() {
 }
 
 void WorkerModel::Fetch(BaseInteractionPlace& place) {
-    for (const auto& wait : std::exchange(_waits, {})) wait.Off();
+    for (const auto& wait : std::exchange(_waits, {})) wait.Off();  // a free place ends the wait
     place.Reserve(*worker);
 
     const Action leave(&place, [&place, worker = worker] { place.UnReserve(*worker); });

@@ -66,6 +66,7 @@ void OrderPoint::OnWorkerComplete(ItemView& item) {
 }
 
 void OrderPoint::OnOrderModelComplete() {
+    // These last one order, and the point's next order subscribes anew.
     _orderModel->onComplete.Off(this, &OrderPoint::OnOrderModelComplete);
     _takeInteraction->onGetOut.Off(this, &OrderPoint::OnWorkerComplete);
     _orderPlace->Complete();

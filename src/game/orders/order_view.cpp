@@ -26,7 +26,7 @@ void OrderView::Show(OrderModel& order) {
     _icon->sprite = order.config->icon;
     _amount->SetText(std::to_string(order.amount()));
 
-    _changeCallback.Off();
+    _changeCallback.Off();  // the bubble shows one order at a time
     _changeCallback = order.onChange.On(this, [this, &order] {
         _amount->SetText(std::to_string(order.amount()));
         onChange.Dispatch();

@@ -18,6 +18,7 @@ void UpgradePointPopup::OnShowStart() {
 }
 
 void UpgradePointPopup::OnHideStart() {
+    // Refreshed while shown, which is no component's enabled span.
     upgradePoint->onChange.Off(_actualizer.get(), &Actualizer::Actualize);
 }
 

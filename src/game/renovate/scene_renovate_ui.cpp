@@ -64,6 +64,7 @@ void SceneRenovatePopup::OnShowStart() {
 }
 
 void SceneRenovatePopup::OnHideStart() {
+    // Clicked while shown, which is no component's enabled span.
     _button->onClick.Off(this, &SceneRenovatePopup::OnClick);
 }
 

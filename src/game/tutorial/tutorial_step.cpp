@@ -72,6 +72,7 @@ void CurrencyStep::OnStart() {
 
 void CurrencyStep::Check() {
     if (!hasEnough() || level->completed()) return;
+    // Only until there is enough: the step goes on from here, still enabled.
     currencyModel->onChange.Off(this, &CurrencyStep::Check);
     OnEnoughMoney();
 }

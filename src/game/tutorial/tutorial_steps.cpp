@@ -110,7 +110,7 @@ void LevelUpgradeStep::OnNotEnoughMoney() {
 void LevelUpgradeStep::OnLevelUp(int newLevel) {
     if (newLevel < _targetLevel) return;
     _upgraded = true;
-    _pointCallback.Off();
+    _pointCallback.Off();  // the target level is reached once
     Check();
 }
 
@@ -138,6 +138,7 @@ void LevelUpgradeStep::OnShopOpen() {
 }
 
 void LevelUpgradeStep::OnComplete() {
+    // A quick buyer completes the step before the shop has finished opening.
     upgradePopup->showCompleted.Off(this, &LevelUpgradeStep::OnShopOpen);
     upgradePopup->hideBlocker.Remove(this);
     tutorialMask->Hide();

@@ -32,6 +32,7 @@ void MovementAnimationModule::Attach(Ref<MovementHandler> handler) {
     handler->onBlockHandle.On(this, &MovementAnimationModule::OnStopMove);
 }
 
+// Follows whichever handler the movement has, from its set to its reset, enabled or not.
 void MovementAnimationModule::Detach(Ref<MovementHandler> handler) {
     handler->OnMove.Remove(this, &MovementAnimationModule::OnMove);
     handler->OnStopMove.Remove(this, &MovementAnimationModule::OnStopMove);

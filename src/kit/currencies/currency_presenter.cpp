@@ -19,6 +19,7 @@ void CurrencyPresenter::OnBind() {
 }
 
 void CurrencyPresenter::Dispose() {
+    // A presenter is no component: whoever made it ends it.
     model().onChange.Off(this, &CurrencyPresenter::OnChange);
 }
 
