@@ -102,5 +102,30 @@ TEST_F(CastTest, AThrownItemComesBackFromItsPoolWhole) {
     }
 }
 
+TEST_F(CastTest, AnItemOnShowBobsSwaysAndSquashesAboutWhereItStoodOutOfStepWithAnother) {
+    const std::string shown = "{position: [1, 2, 3], scale: 2, components: {IdleAnimation: }}";
+    const Transform& item = Spawn(shown).transform();
+    const Transform& other = Spawn(shown).transform();
+    Step();
+    bool outOfStep = false;
+    for (int sample = 0; sample < 8; ++sample) {
+        Run(0.4f);
+        const float t = Time::time();
+        // The bob without its slow second wave, which all share.
+        const float bounce = item.localPosition().y - 2 - 0.04f * std::sin(t);
+        const float roll = std::clamp(-10 * bounce, -5.0f, 5.0f);
+        const Quat turn = Euler({0, 5 * std::sin(t), roll});
+        EXPECT_LE(std::abs(bounce), 0.2f);
+        EXPECT_EQ(item.localPosition().x, 1);
+        EXPECT_EQ(item.localPosition().z, 3);
+        EXPECT_THAT(item.forward(), IsNear(turn * Axis::forward));
+        EXPECT_THAT(item.right(), IsNear(turn * Axis::right));
+        const float width = 2 * (1 + std::abs(bounce) * 0.1f);
+        EXPECT_THAT(item.localScale(), IsNear({width, 2 * (1 - 0.3f * bounce), width}));
+        outOfStep |= std::abs(other.localPosition().y - item.localPosition().y) > 0.05f;
+    }
+    EXPECT_TRUE(outOfStep);
+}
+
 }  // namespace
 }  // namespace game

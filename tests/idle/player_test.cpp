@@ -99,6 +99,21 @@ TEST_F(PlayerTest, SpeedsUpBrakesAndKeepsToItsLimit) {
     EXPECT_NEAR(player().actualSpeed(), 6, 0.001f);
 }
 
+TEST_F(PlayerTest, AMomentumRunsDownAtTheFrictionAndALandingCarriesIt) {
+    SimpleWalkerController& walker = player().controller();
+    std::vector<Vec3> landings;
+    walker.OnLand.Add([&](Vec3 momentum) { landings.push_back(momentum); });
+    walker.momentum = {0, 0, 0.5f};
+    walker.HandleMomentum();
+    EXPECT_THAT(walker.momentum, IsNear({0, 0, 0.3f}, 0.0001f));
+    walker.OnGroundContactRegained();
+    walker.HandleMomentum();
+    walker.HandleMomentum();
+    EXPECT_EQ(walker.momentum, Vec3());
+    EXPECT_THAT(landings, ElementsAre(IsNear({0, 0, 0.3f}, 0.0001f)));
+    EXPECT_EQ(velocity(), Vec3());
+}
+
 TEST_F(PlayerTest, WalksRelativeToTheCamera) {
     TransformAt("Camera").SetWorldAngles({50, 90, 0});
     PullStick({0, 100});

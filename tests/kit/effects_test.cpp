@@ -281,8 +281,15 @@ TEST_F(TweenEffects, ReportProgressOverAllLoopsAndNeedNoOwner) {
 }
 
 TEST_F(TweenEffects, CountAKillAsCompletionOnlyWhenAsked) {
-    Start()->CompleteOnKill(true).Stop();
-    EXPECT_THAT(TakeHeard(), ElementsAre("complete", "kill"));
+    const auto asked = Start();
+    asked->onComplete.On([&, effect = asked.get()] {
+        heard.push_back(effect->finished() || !effect->tween.isActive() ? "ended" : "running");
+        effect->Kill();
+    });
+    asked->CompleteOnKill(true).Stop();
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete", "running", "kill"));
+    EXPECT_TRUE(asked->finished());
+    EXPECT_FALSE(asked->tween.isActive());
 
     const auto effect = Start(Spawn("name: Target").transform());
     Destroy(At("Target"));

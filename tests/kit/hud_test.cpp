@@ -123,14 +123,22 @@ TEST_F(Messages, FollowATargetThatTheNextMessageOnThePanelForgets) {
     EXPECT_THAT(PixelOf(panel), IsNear({270, 530, 0}, 0.1f));
 }
 
-TEST_F(Messages, EndWithTheirPanelAndOutliveTheirTarget) {
-    presenter().GetMessageView()->SetTarget(At("Box").transform()).onHide.On(Note("hide"));
+TEST_F(Messages, OutliveTheirTargetAndStillHideAtTheirTimeWithoutTheirPanel) {
+    std::weak_ptr<MessageViewModel> kept;
+    {
+        const auto message = presenter().GetMessageView();
+        message->SetTarget(At("Box").transform()).onHide.On(Note("hide"));
+        kept = message;
+    }
     Destroy(At("Box"));
     Wait(0.5f);
     EXPECT_THAT(PixelOf(panel), IsNear({370, 630, 0}, 0.1f));
     Destroy(At(panel));
-    Wait(2);
+    Wait(0.4f);
     EXPECT_THAT(heard, IsEmpty());
+    Wait(0.2f);
+    EXPECT_THAT(heard, ElementsAre("hide"));
+    EXPECT_TRUE(kept.expired());
 }
 
 class TutorialMasks : public OnScreen {

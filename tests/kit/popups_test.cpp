@@ -103,6 +103,12 @@ TEST_F(Popups, AreFoundOnTheScreenOnlyAndHiddenTogetherInTheWorld) {
     EXPECT_TRUE(sign().isHidden());
     EXPECT_FALSE(shop().isHidden());
 
+    // A destroyed popup is no longer found, and neither is the next of its class in its place.
+    Destroy(settings().sceneObject());
+    Step();
+    EXPECT_FALSE(storage().Get<DefaultPopup>());
+    EXPECT_FALSE(storage().Get<BasePopup>());
+    EXPECT_EQ(storage().Get("shop").get(), &shop());
     Destroy(shop().sceneObject());
     Step();
     EXPECT_FALSE(storage().Get("shop"));

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/math/math.hpp"
 
@@ -43,7 +44,8 @@ std::string OneDecimal(float value) {
 }
 
 std::string GetTimerFormat(int seconds) {
-    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+    const int rest = seconds % 60;
+    return fmt::format("{}:{}{:02}", seconds / 60, rest < 0 ? "-" : "", std::abs(rest));
 }
 
 std::string GetCounter(int first, int second) {

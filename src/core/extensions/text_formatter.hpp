@@ -17,7 +17,7 @@ std::string ResourceCountIdleFormat(std::integral auto number) {
 /// Always one decimal, halves away from zero: "2.0", and "1.3" for 1.25.
 std::string OneDecimal(float value);
 
-/// "2:05", "62:05"
+/// "2:05", "62:05"; the minutes and the seconds each keep their own sign, so -5 is "0:-05".
 std::string GetTimerFormat(int seconds);
 /// "3/10", with size tags that draw the second number smaller.
 std::string GetCounter(int first, int second);

@@ -1,25 +1,37 @@
 #include "core/models/coroutines.hpp"
 
+#include <stdexcept>
+
 namespace core {
 namespace {
 
 struct Current {
     Ref<Coroutines> runner;
+    bool destroyed = false;
 };
 
 }  // namespace
 
-Coroutines& Coroutines::instance() {
-    Ref<Coroutines>& runner = Service<Current>().runner;
-    if (!runner) {
-        runner = SceneObject::Create("Coroutines").AddComponent<Coroutines>();
-        KeepAcrossScenes(runner->sceneObject());
+Ref<Coroutines> Coroutines::instance() {
+    Current& current = Service<Current>();
+    if (!current.runner && !current.destroyed) {
+        current.runner = SceneObject::Create("Coroutines").AddComponent<Coroutines>();
+        KeepAcrossScenes(current.runner->sceneObject());
     }
-    return *runner;
+    return current.runner;
 }
 
 RoutineHandle Coroutines::StartRoutine(Routine routine) {
-    return engine::StartRoutine(instance(), std::move(routine));
+    const Ref<Coroutines> runner = instance();
+    if (!runner) throw std::logic_error("the shared routine runner has been destroyed");
+    return engine::StartRoutine(*runner, std::move(routine));
+}
+
+void Coroutines::Destroying() {
+    Current& current = Service<Current>();
+    if (current.runner.get() != this) return;
+    current.runner = nullptr;
+    current.destroyed = true;
 }
 
 }  // namespace core

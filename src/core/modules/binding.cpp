@@ -24,6 +24,7 @@ void BindFields(const std::vector<BindField>& fields, const ModuleTable& modules
 }
 
 void BindAllFields(SceneObject& root, const ModuleTable& modules) {
+    if (!root.isSwitchedOn()) return;
     root.ForEach(Inactive::Skip, [&](SceneObject& object) { BindFields(GetFieldsToBind(object), modules); });
 }
 

@@ -40,7 +40,9 @@ std::vector<BindField> GetFieldsToBind(T& object) {
 /// Fills each member from the cross-scene modules, or else from `modules`. Nobody hears `OnBind`.
 void BindFields(const std::vector<BindField>& fields, const ModuleTable& modules);
 
-/// The same for `root` and what is switched on below it, whatever the state of its ancestors.
+/// The same for `root` and what is switched on below it; nothing when `root` itself is switched off.
+/// The ancestors do not count: the upgrade shop makes its rows inside its hidden content, and their buttons
+/// must be bound by the time the shop shows them.
 void BindAllFields(SceneObject& root, const ModuleTable& modules);
 
 }  // namespace BindingUtility

@@ -43,9 +43,11 @@ void MonoModulesContainer<Marker>::Created() {
 
 template <class Marker>
 void MonoModulesContainer<Marker>::InitializeSceneObject(SceneObject& root) {
-    for (const Ref<Marker>& module : root.FindAllBelow<Marker>())
-        this->_modules.Replace(typeid(*module), module.template As<Object>());
-    BindingUtility::BindAllFields(root, this->_modules);
+    if (root.isSwitchedOn()) {
+        for (const Ref<Marker>& module : root.FindAllBelow<Marker>())
+            this->_modules.Replace(typeid(*module), module.template As<Object>());
+        BindingUtility::BindAllFields(root, this->_modules);
+    }
     OnInitialize(root);
 }
 

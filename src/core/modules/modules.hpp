@@ -14,7 +14,8 @@ Ref<X> Get() {
 }
 
 /// Wires an object made at run time. Binds it and what is switched on below it, registers the scene modules
-/// there, and runs the initializers of `root` alone. Nobody hears `OnBind`.
+/// there, and runs the initializers of `root` alone, also when it is switched off. Nobody hears `OnBind`.
+/// Whether it lies under a hidden parent does not count (see `BindingUtility::BindAllFields`).
 void Initialize(SceneObject& root);
 
 void BindFields(const std::vector<BindField>& fields);

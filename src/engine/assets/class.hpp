@@ -99,6 +99,7 @@ void Describe(Class<T>& type, void (*describe)(Class<Describer>&)) {
 template <class T>
 ClassInfo MakeClassInfo() {
     ClassInfo info{.name = TypeName(typeid(T)), .type = &typeid(T), .isAsset = std::derived_from<T, Asset>};
+    info.throwPointer = [] { throw static_cast<T*>(nullptr); };
     if constexpr (std::derived_from<T, Object>) {
         info.isInstance = [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
         if constexpr (std::is_default_constructible_v<T>) info.create = []() -> Object* { return new T; };

@@ -86,6 +86,8 @@ struct ClassInfo {
     /// Null for a class that is abstract, or no `Object`.
     Object* (*create)() = nullptr;
     bool (*isInstance)(const Object* object) = nullptr;
+    /// Throws a null pointer to this class, so that `IsA` can ask what it derives from without an object.
+    void (*throwPointer)() = nullptr;
     bool isComponent = false;
     bool isAsset = false;
     int wakeOrder = 0;
@@ -98,6 +100,18 @@ struct ClassInfo {
 
 template <class T>
 const ClassInfo& ClassOf();
+
+/// Whether the objects of class `type` are `T`s, also when none is left to ask.
+template <class T>
+bool IsA(const ClassInfo& type) {
+    try {
+        type.throwPointer();
+    } catch (const T*) {
+        return true;
+    } catch (...) {
+    }
+    return false;
+}
 
 /// The classes that scene data can name.
 class ClassRegistry {

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.hpp"
 #include "idle/movement/steering.hpp"
+#include "idle/walker/vector_math.hpp"
 
 namespace idle {
 
@@ -34,6 +35,14 @@ void SimpleWalkerController::PhysicsTick() {
     const float rate = SqrLength(_currentVelocity) > SqrLength(_inputVelocity) ? _brakeSpeed : _friction;
     _currentVelocity = Lerp(_currentVelocity, _inputVelocity, rate * Time::physicsStepTime);
     mover().SetVelocity(_currentVelocity);
+}
+
+void SimpleWalkerController::HandleMomentum() {
+    momentum = VectorMath::IncrementVectorTowardTargetVector(momentum, _friction, Time::physicsStepTime, {});
+}
+
+void SimpleWalkerController::OnGroundContactRegained() {
+    OnLand.Invoke(momentum);
 }
 
 Vec3 SimpleWalkerController::CalculateMovementDirection(Vec2 input) const {

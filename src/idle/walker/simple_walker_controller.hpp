@@ -27,6 +27,14 @@ public:
     Vec3 GetMovementVelocity() const override { return lastVelocity; }
     bool IsGrounded() const override { return false; }
 
+    // For a walker that keeps momentum; this one never does, so nothing calls them.
+    /// Runs `momentum` down toward nothing at `_friction` units per second, over one physics step.
+    void HandleMomentum();
+    /// Tells those who listen to `OnLand`, with the momentum of the moment.
+    void OnGroundContactRegained();
+
+    Vec3 momentum;
+
 private:
     void PhysicsTick() override;
     void Destroying() override { _speed.Dispose(); }

@@ -30,10 +30,15 @@ TweenEffect& TweenEffect::CompleteOnKill(bool completeOnKill) {
 }
 
 void TweenEffect::Kill() {
-    if (std::exchange(_finished, true)) return;
+    if (_finished) return;
     const auto self = shared_from_this();  // the tween and the listeners may each let go of it
+    if (_completeOnKill) {
+        // Those who hear of the completion still find the tween running.
+        Complete();
+        if (_finished) return;  // one of them has killed it
+    }
+    _finished = true;
     tween.Kill();
-    if (_completeOnKill) Complete();
     onKill.Dispatch();
 }
 

@@ -39,7 +39,8 @@ MessageViewModel& MessageViewModel::SetDuration(float seconds) {
     _duration = seconds;
     const auto self = shared_from_this();
     _hideTween.Kill();
-    _hideTween = tween::Delay(seconds, [self] { self->Expire(); }).SetLink(_panel);
+    // Not tied to the panel: `onHide` comes at its time also when the panel is gone.
+    _hideTween = tween::Delay(seconds, [self] { self->Expire(); });
     return *this;
 }
 

@@ -6,6 +6,7 @@ namespace kit {
 
 void PopupStorage::Add(BasePopup& popup) {
     _popups.emplace_back(popup);
+    _popupClasses.push_back(&popup.classInfo());
 }
 
 void PopupStorage::AddWorld(BasePopup& popup) {

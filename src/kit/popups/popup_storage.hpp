@@ -22,11 +22,11 @@ public:
     Ref<BasePopup> Get(std::string_view id) const;
     bool TryGet(std::string_view id, Ref<BasePopup>& popup) const { return bool(popup = Get(id)); }
 
-    /// The first screen popup that is a `T`, or null.
+    /// The first screen popup that is a `T`; null when there is none, and when that one has been destroyed.
     template <class T>
     Ref<T> Get() const {
-        for (const auto& popup : _popups)
-            if (auto match = popup.template As<T>()) return match;
+        for (std::size_t i = 0; i < _popups.size(); ++i)
+            if (IsA<T>(*_popupClasses[i])) return _popups[i].template As<T>();
         return nullptr;
     }
     template <class T>
@@ -48,6 +48,8 @@ public:
 
 private:
     std::vector<Ref<BasePopup>> _popups;
+    /// Of each of `_popups`, to tell what a destroyed one was.
+    std::vector<const ClassInfo*> _popupClasses;
     std::vector<Ref<BasePopup>> _worldPopups;
     std::vector<Sender> _exceptions;
 };

@@ -37,8 +37,9 @@ TEST(TextFormatter, RoundsHalvesOfADecimalAwayFromZero) {
 }
 
 TEST(TextFormatter, WritesTimersCountersAndDamage) {
-    EXPECT_EQ(TextFormatter::GetTimerFormat(0), "0:00");
-    EXPECT_EQ(TextFormatter::GetTimerFormat(3725), "62:05");
+    const std::pair<int, std::string_view> timers[] = {{0, "0:00"},   {125, "2:05"},   {3725, "62:05"},
+                                                       {-5, "0:-05"}, {-65, "-1:-05"}, {-120, "-2:00"}};
+    for (const auto& [seconds, text] : timers) EXPECT_EQ(TextFormatter::GetTimerFormat(seconds), text);
     EXPECT_EQ(TextFormatter::GetCounter(3, 10), "<size=100%>3/<size=80%>10");
     EXPECT_EQ(TextFormatter::GetDamageString(2.5f), "24");
     EXPECT_EQ(TextFormatter::GetDamageString(2.996f), "30");

@@ -144,5 +144,19 @@ TEST_F(Models, SharedRoutinesOutlastTheScene) {
     EXPECT_THAT(Journal::Take(), ElementsAre("kept"));
 }
 
+TEST_F(Models, ADestroyedSharedRunnerIsNotMadeAgainUntilTheGameRestarts) {
+    const RoutineHandle lost = Coroutines::StartRoutine(WriteLater("lost"));
+    Destroy(Coroutines::instance()->sceneObject());
+    Step();
+    EXPECT_FALSE(Coroutines::instance());
+    EXPECT_THROW(Coroutines::StartRoutine(WriteLater("refused")), std::logic_error);
+    Coroutines::StopRoutine(lost);
+    Run(2);
+    EXPECT_THAT(Journal::Take(), IsEmpty());
+
+    Restart();
+    EXPECT_TRUE(Coroutines::instance());
+}
+
 }  // namespace
 }  // namespace core

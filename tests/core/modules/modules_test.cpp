@@ -205,6 +205,14 @@ children:
     EXPECT_TRUE(Get<Clerk>("Popup/Row/Shown").bell);
     EXPECT_FALSE(Get<Clerk>("Popup/Row/Hidden").bell);
     EXPECT_EQ(Modules::Get<Door>().get(), &Get<Door>("Popup/Row/Shown"));
+
+    // Switched off itself, it has only its initializers run.
+    SceneObject& off = Spawn("{name: Off, active: false, components: {Clerk: , Door: , Opener: }}");
+    Modules::Initialize(off);
+    EXPECT_THAT(Journal::Take(), ElementsAre("Off"));
+    EXPECT_FALSE(Get<Clerk>("Off").wallet);
+    EXPECT_FALSE(Get<Clerk>("Off").bell);
+    EXPECT_EQ(Modules::Get<Door>().get(), &Get<Door>("Popup/Row/Shown"));
 }
 
 TEST_F(Containers, AnUndeclaredFieldOrSetterIsBoundByItsExactType) {

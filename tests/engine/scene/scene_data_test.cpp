@@ -62,6 +62,12 @@ struct Tin : Vessel {
 
 struct BigTin : Tin {};
 
+struct Label {
+    virtual ~Label() = default;
+};
+
+struct LabelledTin : BigTin, Label {};
+
 void Recipe::Describe(Class<Recipe>& type) {
     type.Field("price", &Recipe::price).Required();
     type.Field("tin", &Recipe::tin);
@@ -78,6 +84,17 @@ children:
   - {name: Lid, components: {Vessel: }})");
     }
 };
+
+TEST(Classes, AClassKnowsEachOfItsBasesWhetherTheyDescribeThemselvesOrNot) {
+    const ClassInfo& type = ClassOf<LabelledTin>();
+    EXPECT_TRUE(IsA<LabelledTin>(type));
+    EXPECT_TRUE(IsA<BigTin>(type));
+    EXPECT_TRUE(IsA<Vessel>(type));
+    EXPECT_TRUE(IsA<Component>(type));
+    EXPECT_TRUE(IsA<Label>(type));
+    EXPECT_FALSE(IsA<Recipe>(type));
+    EXPECT_FALSE(IsA<BigTin>(ClassOf<Tin>()));
+}
 
 TEST_F(SceneData, NestedTemplatesTakeParametersAndOverridesEachInItsOwnScope) {
     WriteAsset("templates/shelf", R"(
