@@ -13,8 +13,9 @@ enum class CanvasSpace {
     World,
 };
 
-/// The root of a tree of UI. Higher orders are drawn later; within one order, nearer world canvases are.
-/// A canvas inside another is simply part of it, until `hasOwnOrder` gives it its own order.
+/// The root of a tree of UI. Higher orders are drawn later, world and screen canvases alike; within one
+/// order, world canvases come first, the nearer later, and screen canvases after them. A canvas inside
+/// another is simply part of it, until `hasOwnOrder` gives it its own order.
 class Canvas final : public CanvasElement {
 public:
     static void Describe(Class<Canvas>& type);
