@@ -9,7 +9,8 @@ class Camera;
 enum class CanvasSpace {
     /// Fills the screen, with room for at least 1080 x 1920 units whatever the window's shape.
     Screen,
-    /// Stands where its transform is. Drawn over the 3D scene and under every screen canvas.
+    /// Stands where its transform is. Drawn over the 3D scene, and among screen canvases by its order: under
+    /// those of the same order.
     World,
 };
 
