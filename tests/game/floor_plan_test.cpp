@@ -2,10 +2,16 @@
 #include "engine/physics/physics.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/serializer.hpp"
+#include "game/buy_objects/buy_zone.hpp"
 #include "game/classes.hpp"
+#include "game/items/item_config.hpp"
+#include "game/level/game_level.hpp"
+#include "game/level/level_config.hpp"
 #include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
+#include "game/upgrades/executors.hpp"
+#include "game/upgrades/level_upgrade.hpp"
 #include "support/engine_test.hpp"
 
 namespace game {
@@ -61,6 +67,31 @@ TEST_P(FloorPlanTest, ThePlayerIsWalledInOnEverySide) {
             EXPECT_NE(ObstacleBetween(from, from + Euler({0, heading, 0}) * Axis::forward * 20.0f), "")
                 << heading;
     }
+}
+
+// Else a player who has not bought a stand may well be offered its upgrades, and buy what does nothing.
+TEST_P(FloorPlanTest, AnUpgradeForAStandCostsMoreThanTheStandsZone) {
+    std::map<const ItemConfig*, const BuyZone*> zones;
+    for (const auto& zone : All<BuyZone>())
+        for (const auto& unlocked : zone->unlockedObjects())
+            if (const auto stand = unlocked->FindOwn<ProducersUpgradePoint>())
+                zones[&stand->itemConfig()] = zone.get();
+
+    int checked = 0;
+    for (const auto& upgrade :
+         At("Level").FindBelow<GameLevel>(Inactive::Include)->config().upgrades->upgrades()) {
+        const ItemConfig* item = upgrade->executor->item();
+        if (!item) continue;
+        ++checked;
+        const auto zone = zones.find(item);
+        if (zone == zones.end()) {
+            ADD_FAILURE() << upgrade->id << " is for " << item->id << ", which no stand of the level makes";
+            continue;
+        }
+        EXPECT_GT(upgrade->price, zone->second->price())
+            << upgrade->id << " against " << zone->second->config().name;
+    }
+    EXPECT_GE(checked, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest, testing::Range(0, 5));

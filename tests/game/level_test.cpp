@@ -104,6 +104,22 @@ TEST_F(LevelTest, TheLastPixelRevealsThePictureAndTheButtonOpensTheNextLevel) {
     EXPECT_EQ(painted(), 0);
 }
 
+TEST_F(LevelTest, TheLevelCompleteCardStandsAloneWithTheStandsPopupsClosed) {
+    Open();
+    Step();
+    BasePopup& stand = Popup("Level/Apples/Stand/Popup");
+    stand.Show();
+    Run(0.5f);
+    picture().Complete();
+    EXPECT_TRUE(stand.isHidden());
+
+    BasePopup& zone = Popup("Level/Berries/Zone/Popup");
+    zone.Show();
+    EXPECT_FALSE(zone.isHidden()) << "a stand may still be tapped during the reveal";
+    Until([&] { return !Popup("Screen/Complete").isHidden(); });
+    EXPECT_TRUE(zone.isHidden());
+}
+
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
     Edit("configs/shop", "clip: ramp.ogv, ", "");
     Open();

@@ -332,9 +332,16 @@ TEST_F(Utilities, ShowTheVersionTheFrameRateAndTheMemory) {
         "children: [{name: Fps, components: {Text: }}, {name: Reserved, components: {Text: }}, {name: Other, "
         "components: {Text: }}]");
     Time::SetTimeScale(0);
-    Run(0.5f, 1.0f / 64);
     EXPECT_EQ(TextOf("It"), "v1.0.0 beta");
-    EXPECT_EQ(TextOf("It/Fps"), "FPS:64");
+    // Frame steps as the clock gives them: their sums miss half a second by a rounding error either way.
+    const std::pair<float, std::string_view> cases[] = {{60, "FPS:60"},   {64, "FPS:64"}, {30, "FPS:30"},
+                                                        {144, "FPS:144"}, {50, "FPS:50"}, {60, "FPS:60"}};
+    for (const auto& [rate, text] : cases) {
+        Run(0.5f, 1 / rate);
+        EXPECT_EQ(TextOf("It/Fps"), text) << rate;
+    }
+    Run(0.5f, 1.0f / 59.5f);
+    EXPECT_EQ(TextOf("It/Fps"), "FPS:59") << "a frame rate that falls short still drops its fraction";
     EXPECT_THAT(TextOf("It/Reserved"), testing::MatchesRegex("TRM:[1-9][0-9,]*\\.[0-9]"));
     EXPECT_EQ(StatsDisplay::FormatMemory(999.94f), "999.9");
     EXPECT_EQ(StatsDisplay::FormatMemory(1234567), "1,234,567.0");

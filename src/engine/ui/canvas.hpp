@@ -9,12 +9,14 @@ class Camera;
 enum class CanvasSpace {
     /// Fills the screen, with room for at least 1080 x 1920 units whatever the window's shape.
     Screen,
-    /// Stands where its transform is. Drawn over the 3D scene and under every screen canvas.
+    /// Stands where its transform is. Drawn over the 3D scene, and among screen canvases by its order: under
+    /// those of the same order.
     World,
 };
 
-/// The root of a tree of UI. Higher orders are drawn later; within one order, nearer world canvases are.
-/// A canvas inside another is simply part of it, until `hasOwnOrder` gives it its own order.
+/// The root of a tree of UI. Higher orders are drawn later, world and screen canvases alike; within one
+/// order, world canvases come first, the nearer later, and screen canvases after them. A canvas inside
+/// another is simply part of it, until `hasOwnOrder` gives it its own order.
 class Canvas final : public CanvasElement {
 public:
     static void Describe(Class<Canvas>& type);

@@ -64,16 +64,16 @@ std::vector<CanvasSystem::Entry> CanvasSystem::ListElements() const {
         }
         std::ranges::stable_sort(roots, std::greater(), &Root::depth);
 
-        const auto first = std::ssize(entries);
         for (const Root& root : roots) {
             const CanvasContext context{.worldToClipSpace = root.worldToClipSpace,
                                         .clip = {{}, screen().size},
                                         .order = root.canvas->order};
             Collect(root.canvas->sceneObject(), context, entries);
         }
-        std::ranges::stable_sort(entries | std::views::drop(first), {},
-                                 [](const Entry& entry) { return entry.context.order; });
     }
+    // Over both spaces at once, so that a world canvas of a higher order lies over a screen canvas, and the
+    // world's come first among equals.
+    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.context.order; });
     return entries;
 }
 

@@ -34,6 +34,7 @@ public:
 
     const BuyZoneConfig& config() const { return *_config; }
     float price() const { return _config->price; }
+    const std::vector<Ref<SceneObject>>& unlockedObjects() const { return _unlockedObjects; }
     TheSaveProperty<bool>& isBought() const;
     bool completed() const override { return isBought().value(); }
 

@@ -32,6 +32,7 @@ void LevelFinisher::Finish() {
 
     _player->Play();
     hud->Hide(this);
+    popupStorage->HideAllWorldPopups();
     level->Complete();
     analytics->SendCheckpoint(level->id() + "_Completed");
     swipeController->blocker.Add(this);
@@ -50,6 +51,8 @@ void LevelFinisher::Enabled() {
 
 void LevelFinisher::ShowPopup() {
     _camera->SetActive(true);
+    // The card stands alone, also when a stand was tapped during the reveal.
+    popupStorage->HideAllWorldPopups();
     const auto popup = popupStorage->Get<LevelCompletePopup>();
     // It is the only way on, so a tutorial step that has reserved the screen must not keep it away.
     if (!popupStorage->CanShow(*popup)) popupStorage->WaitFor(*popup);

@@ -15,6 +15,8 @@ class LevelUpgradeExecutor : public Component {
 public:
     /// `init` is set when the upgrade was bought earlier and is being restored.
     virtual void Execute(bool init) = 0;
+    /// The item of the stand that it serves; none when it serves the whole shop.
+    virtual const ItemConfig* item() const { return nullptr; }
 
     GameLevel& level() const;
     World& world() const;
@@ -31,6 +33,7 @@ public:
     static void Describe(Class<ItemIncomeExecutor>& type);
 
     void Execute(bool) override;
+    const ItemConfig* item() const override { return _item.get(); }
 
 private:
     FloatModifier _modifier;
@@ -42,6 +45,7 @@ public:
     static void Describe(Class<ProducerSpeedExecutor>& type);
 
     void Execute(bool) override;
+    const ItemConfig* item() const override { return _targetItemConfig.get(); }
 
 private:
     Ref<ItemConfig> _targetItemConfig;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -23,8 +24,11 @@ public:
     float totalReservedMemory() const { return Megabytes(_memory.reserved); }
     float monoUsedSize() const { return Megabytes(_memory.heap); }
 
-    /// Without its fraction.
-    std::string currentFrameRateString() const { return std::to_string(Truncate(_currentFrameRate)); }
+    /// Without its fraction. Frame steps add up to the interval only within a rounding error, so 30 steps of
+    /// 1/60 s make 59.99999 frames a second: the rate is rounded to hundredths before its fraction goes.
+    std::string currentFrameRateString() const {
+        return std::to_string(Truncate(std::nearbyint(_currentFrameRate * 100.0) / 100));
+    }
     std::string totalAllocatedMemoryString() const { return FormatMemory(totalAllocatedMemory()); }
     std::string totalReservedMemoryString() const { return FormatMemory(totalReservedMemory()); }
     std::string monoUsedSizeString() const { return FormatMemory(monoUsedSize()); }

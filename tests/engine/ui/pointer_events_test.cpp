@@ -129,7 +129,7 @@ TEST_P(PointerEventsTest, TheTopmostIsByCanvasOrderThenHierarchyAndACutOutOpensO
     EXPECT_EQ(Under({0, 1919}), "Coins");
 }
 
-TEST_P(PointerEventsTest, WorldCanvasesAreHitNearestFirstAndLieUnderTheScreens) {
+TEST_P(PointerEventsTest, WorldCanvasesAreHitNearestFirstAndLieUnderTheScreensOfTheirOrder) {
     Spawn("{position: [0, 0, -10], components: {Camera: {fieldOfView: 90}}}");
     const auto spawnSign = [&](std::string_view name, float z) {
         Spawn(
@@ -150,6 +150,8 @@ TEST_P(PointerEventsTest, WorldCanvasesAreHitNearestFirstAndLieUnderTheScreens) 
     EXPECT_EQ(clicks, 1);
     Get<Canvas>("Far").order = 1;
     EXPECT_EQ(Under(middle), "Far");
+    Get<Canvas>("Near").order = 2;
+    EXPECT_EQ(Under(middle + Vec2(80, 0)), "Near") << "over the screen's lower order";
 }
 
 TEST_P(PointerEventsTest, ASliderFollowsThePointerPastItsEnds) {
