@@ -2,6 +2,7 @@
 
 #include "bot/sight.hpp"
 #include "core/extensions/text_formatter.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/boosters/speed_booster.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/containers/world.hpp"
@@ -13,6 +14,7 @@
 #include "game/upgrades/level_upgrade_popup.hpp"
 #include "game/upgrades/level_upgrade_view.hpp"
 #include "kit/currencies/currency_model.hpp"
+#include "kit/tutorial_mask/tutorial_mask.hpp"
 
 namespace bot {
 
@@ -36,11 +38,14 @@ std::string LevelRecord::Summary() const {
         "{} {} {}\n"
         "  {} sales, the first after {:.1f} s, the best {}; {:.0f}% painted in the first minute\n"
         "  bought: zones {} ({} left), upgrades {} ({} left), station levels {}, renovations {}, boosts {}\n"
-        "  {} milestones; at most {:.0f} s without a purchase\n",
+        "  {} milestones; at most {:.0f} s without a purchase\n"
+        "{}",
         id, completed ? "finished in" : "played for", MinutesAndSeconds(seconds), sales,
         firstSale.value_or(0), TextFormatter::ResourceCountIdleFormat(bestSale), paintedInAMinute * 100,
         Count(Goods::Zone), zonesLeft, Count(Goods::Upgrade), upgradesLeft, Count(Goods::StationLevel),
-        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait);
+        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait,
+        longestSilence ? fmt::format("  the tutorial was at most {:.0f} s without a hint\n", *longestSilence)
+                       : "");
 }
 
 std::string LevelRecord::Diary() const {
@@ -74,6 +79,7 @@ void Recorder::Advance(float seconds) {
     _record.completed = _stage.level->completed();
     if (_record.completed) return;
     _record.seconds += seconds;
+    WatchTutorial();
     if (_record.seconds <= 60) _record.paintedInAMinute = _stage.paintedShare();
     _record.zonesLeft = static_cast<int>(std::ranges::count(_stage.zones, false, &BuyZone::completed));
     _record.upgradesLeft =
@@ -81,6 +87,17 @@ void Recorder::Advance(float seconds) {
     const bool soldOut = _record.zonesLeft + _record.upgradesLeft == 0 &&
                          std::ranges::all_of(_stage.world->points(), &ProducersUpgradePoint::IsFullUpgraded);
     if (!soldOut) _record.longestWait = std::max(_record.longestWait, _record.seconds - _lastPurchase);
+}
+
+void Recorder::WatchTutorial() {
+    if (!_stage.lesson()) return;
+    const UiMask& mask = *_stage.mask;
+    if (mask.isWorking() && mask.canvasGroup().alpha() > 0) {
+        _hintedAt = _record.seconds;
+        _record.longestSilence = std::max(_record.longestSilence.value_or(0), 0.0f);
+    }
+    if (_record.longestSilence)
+        _record.longestSilence = std::max(*_record.longestSilence, _record.seconds - _hintedAt);
 }
 
 void Recorder::OnSale(float amount) {

@@ -43,6 +43,9 @@ struct LevelRecord {
     std::vector<Purchase> purchases;
     /// The longest time without a purchase while the level had any left. Boosts do not count.
     float longestWait = 0;
+    /// The longest time, from the tutorial's first hint to its end, with no hint on the screen. None without
+    /// a tutorial.
+    std::optional<float> longestSilence;
     int zonesLeft = 0;
     int upgradesLeft = 0;
 };
@@ -56,6 +59,7 @@ public:
     void Advance(float seconds);
 
 private:
+    void WatchTutorial();
     void OnSale(float amount);
     void OnPurchase(Goods kind, std::string name, float price);
 
@@ -64,6 +68,8 @@ private:
     float _lastPurchase = 0;
     /// What the wallet last paid.
     float _paid = 0;
+    /// When the tutorial's last hint was seen.
+    float _hintedAt = 0;
 };
 
 }  // namespace bot
