@@ -27,6 +27,12 @@ std::string MinutesAndSeconds(float seconds) {
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
+std::string BoostPrices(const std::vector<float>& seconds) {
+    if (seconds.empty()) return "nothing yet";
+    const auto [lowest, highest] = std::ranges::minmax(seconds);
+    return fmt::format("from {:.1f} s to {:.1f} s", lowest, highest);
+}
+
 }  // namespace
 
 int LevelRecord::Count(Goods kind) const {
@@ -39,11 +45,12 @@ std::string LevelRecord::Summary() const {
         "  {} sales, the first after {:.1f} s, the best {}; {:.0f}% painted in the first minute\n"
         "  bought: zones {} ({} left), upgrades {} ({} left), station levels {}, renovations {}, boosts {}\n"
         "  {} milestones; at most {:.0f} s without a purchase\n"
+        "  a boost cost {} of what the shop earned in the minute after it\n"
         "{}",
         id, completed ? "finished in" : "played for", MinutesAndSeconds(seconds), sales,
         firstSale.value_or(0), TextFormatter::ResourceCountIdleFormat(bestSale), paintedInAMinute * 100,
         Count(Goods::Zone), zonesLeft, Count(Goods::Upgrade), upgradesLeft, Count(Goods::StationLevel),
-        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait,
+        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait, BoostPrices(boostPrices),
         longestSilence ? fmt::format("  the tutorial was at most {:.0f} s without a hint\n", *longestSilence)
                        : "");
 }
@@ -77,6 +84,7 @@ Recorder::Recorder(const Stage& stage, LevelRecord& record) : _stage(stage), _re
 
 void Recorder::Advance(float seconds) {
     _record.completed = _stage.level->completed();
+    WatchBooster();
     if (_record.completed) return;
     _record.seconds += seconds;
     WatchTutorial();
@@ -100,9 +108,25 @@ void Recorder::WatchTutorial() {
         _record.longestSilence = std::max(*_record.longestSilence, _record.seconds - _hintedAt);
 }
 
+void Recorder::WatchBooster() {
+    const SpeedBooster& booster = *_stage.booster;
+    const float price = booster.isWorking() && !booster.isBoosted() ? booster.GetPrice() : 0;
+    if (price > 0 && price != _boostPrice && !_record.completed)
+        _boostOffers.push_back({price, _record.seconds});
+    _boostPrice = price;
+
+    // As the last pixels are handed out the shop winds down, so a minute that the end cuts short says little.
+    std::erase_if(_boostOffers, [&](const BoostOffer& offer) {
+        if (_record.seconds - offer.since < 60) return _record.completed;
+        _record.boostPrices.push_back(offer.price * 60 / offer.earned);
+        return true;
+    });
+}
+
 void Recorder::OnSale(float amount) {
     if (_record.sales++ == 0) _record.firstSale = _record.seconds;
     _record.bestSale = std::max(_record.bestSale, amount);
+    for (BoostOffer& offer : _boostOffers) offer.earned += amount;
 }
 
 void Recorder::OnPurchase(Goods kind, std::string name, float price) {

@@ -48,6 +48,9 @@ struct LevelRecord {
     std::optional<float> longestSilence;
     int zonesLeft = 0;
     int upgradesLeft = 0;
+    /// What each offer of a boost cost, in seconds of what the shop earned in the minute after it. Offers
+    /// that the end of the level cut short are left out.
+    std::vector<float> boostPrices;
 };
 
 /// Keeps the record of a running level, from the game's own signals.
@@ -59,7 +62,15 @@ public:
     void Advance(float seconds);
 
 private:
+    /// A boost on offer, and what the shop has earned since.
+    struct BoostOffer {
+        float price;
+        float since;
+        float earned = 0;
+    };
+
     void WatchTutorial();
+    void WatchBooster();
     void OnSale(float amount);
     void OnPurchase(Goods kind, std::string name, float price);
 
@@ -70,6 +81,10 @@ private:
     float _paid = 0;
     /// When the tutorial's last hint was seen.
     float _hintedAt = 0;
+    /// Those still in their first minute.
+    std::vector<BoostOffer> _boostOffers;
+    /// The price on offer; 0 while there is none.
+    float _boostPrice = 0;
 };
 
 }  // namespace bot
