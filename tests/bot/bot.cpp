@@ -162,6 +162,7 @@ void Bot::Act() {
         Notice(name);
     }
     if (FollowTutorial()) return;
+    if (_options.spending == Spending::AsTaught && stage()->lesson()) return;
     if (const auto boxes = stage()->boxes(); !boxes.empty()) {
         _aim = "open a box";
         if (!ClosePopups()) Press(*boxes.front());

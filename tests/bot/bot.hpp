@@ -18,7 +18,12 @@ namespace bot {
 /// Starts the game at its loading scene, with no window. `options` need only name the folders.
 std::unique_ptr<engine::Runtime> Launch(engine::RuntimeOptions options, engine::Vec2 screenSize = {540, 960});
 
-enum class Spending { Everything, FirstZoneOnly };
+enum class Spending {
+    Everything,
+    FirstZoneOnly,
+    /// Only what the tutorial points at while it runs, as a newcomer would; then everything.
+    AsTaught
+};
 
 struct Options {
     float framesPerSecond = 60;

@@ -2,6 +2,7 @@
 
 #include "bot/sight.hpp"
 #include "core/extensions/text_formatter.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "game/boosters/speed_booster.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/containers/world.hpp"
@@ -13,6 +14,7 @@
 #include "game/upgrades/level_upgrade_popup.hpp"
 #include "game/upgrades/level_upgrade_view.hpp"
 #include "kit/currencies/currency_model.hpp"
+#include "kit/tutorial_mask/tutorial_mask.hpp"
 
 namespace bot {
 
@@ -23,6 +25,12 @@ namespace {
 std::string MinutesAndSeconds(float seconds) {
     const int whole = static_cast<int>(seconds);
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+std::string BoostPrices(const std::vector<float>& seconds) {
+    if (seconds.empty()) return "nothing yet";
+    const auto [lowest, highest] = std::ranges::minmax(seconds);
+    return fmt::format("from {:.1f} s to {:.1f} s", lowest, highest);
 }
 
 }  // namespace
@@ -36,11 +44,15 @@ std::string LevelRecord::Summary() const {
         "{} {} {}\n"
         "  {} sales, the first after {:.1f} s, the best {}; {:.0f}% painted in the first minute\n"
         "  bought: zones {} ({} left), upgrades {} ({} left), station levels {}, renovations {}, boosts {}\n"
-        "  {} milestones; at most {:.0f} s without a purchase\n",
+        "  {} milestones; at most {:.0f} s without a purchase\n"
+        "  a boost cost {} of what the shop earned in the minute after it\n"
+        "{}",
         id, completed ? "finished in" : "played for", MinutesAndSeconds(seconds), sales,
         firstSale.value_or(0), TextFormatter::ResourceCountIdleFormat(bestSale), paintedInAMinute * 100,
         Count(Goods::Zone), zonesLeft, Count(Goods::Upgrade), upgradesLeft, Count(Goods::StationLevel),
-        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait);
+        Count(Goods::Renovation), Count(Goods::Boost), milestones, longestWait, BoostPrices(boostPrices),
+        longestSilence ? fmt::format("  the tutorial was at most {:.0f} s without a hint\n", *longestSilence)
+                       : "");
 }
 
 std::string LevelRecord::Diary() const {
@@ -72,8 +84,10 @@ Recorder::Recorder(const Stage& stage, LevelRecord& record) : _stage(stage), _re
 
 void Recorder::Advance(float seconds) {
     _record.completed = _stage.level->completed();
+    WatchBooster();
     if (_record.completed) return;
     _record.seconds += seconds;
+    WatchTutorial();
     if (_record.seconds <= 60) _record.paintedInAMinute = _stage.paintedShare();
     _record.zonesLeft = static_cast<int>(std::ranges::count(_stage.zones, false, &BuyZone::completed));
     _record.upgradesLeft =
@@ -83,9 +97,36 @@ void Recorder::Advance(float seconds) {
     if (!soldOut) _record.longestWait = std::max(_record.longestWait, _record.seconds - _lastPurchase);
 }
 
+void Recorder::WatchTutorial() {
+    if (!_stage.lesson()) return;
+    const UiMask& mask = *_stage.mask;
+    if (mask.isWorking() && mask.canvasGroup().alpha() > 0) {
+        _hintedAt = _record.seconds;
+        _record.longestSilence = std::max(_record.longestSilence.value_or(0), 0.0f);
+    }
+    if (_record.longestSilence)
+        _record.longestSilence = std::max(*_record.longestSilence, _record.seconds - _hintedAt);
+}
+
+void Recorder::WatchBooster() {
+    const SpeedBooster& booster = *_stage.booster;
+    const float price = booster.isWorking() && !booster.isBoosted() ? booster.GetPrice() : 0;
+    if (price > 0 && price != _boostPrice && !_record.completed)
+        _boostOffers.push_back({price, _record.seconds});
+    _boostPrice = price;
+
+    // As the last pixels are handed out the shop winds down, so a minute that the end cuts short says little.
+    std::erase_if(_boostOffers, [&](const BoostOffer& offer) {
+        if (_record.seconds - offer.since < 60) return _record.completed;
+        _record.boostPrices.push_back(offer.price * 60 / offer.earned);
+        return true;
+    });
+}
+
 void Recorder::OnSale(float amount) {
     if (_record.sales++ == 0) _record.firstSale = _record.seconds;
     _record.bestSale = std::max(_record.bestSale, amount);
+    for (BoostOffer& offer : _boostOffers) offer.earned += amount;
 }
 
 void Recorder::OnPurchase(Goods kind, std::string name, float price) {

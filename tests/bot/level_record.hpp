@@ -43,8 +43,14 @@ struct LevelRecord {
     std::vector<Purchase> purchases;
     /// The longest time without a purchase while the level had any left. Boosts do not count.
     float longestWait = 0;
+    /// The longest time, from the tutorial's first hint to its end, with no hint on the screen. None without
+    /// a tutorial.
+    std::optional<float> longestSilence;
     int zonesLeft = 0;
     int upgradesLeft = 0;
+    /// What each offer of a boost cost, in seconds of what the shop earned in the minute after it. Offers
+    /// that the end of the level cut short are left out.
+    std::vector<float> boostPrices;
 };
 
 /// Keeps the record of a running level, from the game's own signals.
@@ -56,6 +62,15 @@ public:
     void Advance(float seconds);
 
 private:
+    /// A boost on offer, and what the shop has earned since.
+    struct BoostOffer {
+        float price;
+        float since;
+        float earned = 0;
+    };
+
+    void WatchTutorial();
+    void WatchBooster();
     void OnSale(float amount);
     void OnPurchase(Goods kind, std::string name, float price);
 
@@ -64,6 +79,12 @@ private:
     float _lastPurchase = 0;
     /// What the wallet last paid.
     float _paid = 0;
+    /// When the tutorial's last hint was seen.
+    float _hintedAt = 0;
+    /// Those still in their first minute.
+    std::vector<BoostOffer> _boostOffers;
+    /// The price on offer; 0 while there is none.
+    float _boostPrice = 0;
 };
 
 }  // namespace bot

@@ -26,6 +26,7 @@ Plays the game with no window, from whatever DIR holds, until N levels are finis
   --shots DIR        draw the key moments to PNG files there
   --purchases        list every purchase
   --first-zone-only  buy nothing else, to see what buying is worth
+  --as-taught        do only what the tutorial points at while it runs, as a newcomer would
   --help             print this
 )";
 
@@ -53,9 +54,10 @@ void Play(const CommandLine& line) {
     if (!line.Has("--data-dir") || !line.Has("--levels"))
         throw UsageError("--data-dir and --levels are needed");
     const int levels = WholeNumber(line, "--levels", 0, 0);
-    bot::Options options{
-        .framesPerSecond = static_cast<float>(WholeNumber(line, "--fps", 60, 3)),
-        .spending = line.Has("--first-zone-only") ? bot::Spending::FirstZoneOnly : bot::Spending::Everything};
+    bot::Options options{.framesPerSecond = static_cast<float>(WholeNumber(line, "--fps", 60, 3)),
+                         .spending = line.Has("--first-zone-only") ? bot::Spending::FirstZoneOnly
+                                     : line.Has("--as-taught")     ? bot::Spending::AsTaught
+                                                                   : bot::Spending::Everything};
 
     const fs::path dataFolder = line.Text("--data-dir", "");
     const engine::FolderLock lock(dataFolder);
@@ -90,7 +92,7 @@ void Play(const CommandLine& line) {
 int main(int argc, char** argv) {
     return platform::RunProgram("daubery-bot", argc, argv, [](std::span<const std::string> arguments) {
         const CommandLine line(
-            arguments, {"--help", "--purchases", "--first-zone-only"},
+            arguments, {"--help", "--purchases", "--first-zone-only", "--as-taught"},
             {"--data-dir", "--levels", "--seed", "--fps", "--size", "--assets", "--shots"});
         if (!line.operands().empty()) throw UsageError("there is no option " + line.operands().front());
         line.Has("--help") ? fmt::print("{}", usage) : Play(line);

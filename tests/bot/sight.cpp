@@ -1,5 +1,7 @@
 #include "bot/sight.hpp"
 
+#include <limits>
+
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
@@ -31,10 +33,18 @@ const SceneObject* ButtonAt(Vec2 point) {
 
 Rect ScreenRectOf(const SceneObject& object) {
     if (const auto rect = object.FindOwn<RectTransform>()) return rect->screenRect();
+    // Every corner, for the camera looks down on the box at a slant.
     const Bounds bounds = object.FindOwn<Collider>()->bounds();
-    const Vec2 a = Camera::main()->WorldToScreen(bounds.min());
-    const Vec2 b = Camera::main()->WorldToScreen(bounds.max());
-    return Between(glm::min(a, b), glm::max(a, b));
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f,
+                        (corner & 4) ? 0.5f : -0.5f);
+        const Vec2 point = Camera::main()->WorldToScreen(bounds.center + bounds.size * side);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Between(low, high);
 }
 
 std::optional<Vec2> AimAt(const SceneObject& button) {

@@ -107,6 +107,19 @@ INSTANTIATE_TEST_SUITE_P(
            Setting{"OnAWideScreen", 15, {1280, 720}}),
     PrintToStringParamName());
 
+// Both for a player who buys what they like and for one who does only what it shows.
+TEST_F(PlaythroughTest, TheTutorialIsNeverLongWithoutAHint) {
+    for (const auto spending : {bot::Spending::Everything, bot::Spending::AsTaught}) {
+        SCOPED_TRACE(static_cast<int>(spending));
+        options.spending = spending;
+        DeleteSaves();
+        Start();
+        PlayUntil([&] { return !stage().lesson() || record().seconds > 120; });
+        EXPECT_FALSE(stage().lesson());
+        EXPECT_THAT(record().longestSilence, Optional(Le(15)));
+    }
+}
+
 TEST_F(PlaythroughTest, TheSameSeedGivesTheSameRun) {
     const auto play = [&](std::uint32_t runSeed) {
         seed = runSeed;

@@ -17,6 +17,8 @@ public:
     static void Describe(Class<LevelSpawner>& type);
 
     SavedCount& currentLevelIndex();
+    /// In playing order.
+    const std::vector<Ref<LevelConfig>>& configs() const { return _configs; }
 
     InitializeOrder order() const override { return InitializeOrder::Init; }
     void Initialize() override;

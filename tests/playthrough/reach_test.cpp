@@ -1,0 +1,146 @@
+#include "bot/sight.hpp"
+#include "engine/runtime/application.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/rects.hpp"
+#include "game/boosters/speed_booster.hpp"
+#include "game/buy_objects/buy_zone.hpp"
+#include "game/level/camera_swipe_controller.hpp"
+#include "game/level/game_level.hpp"
+#include "game/level/level_config.hpp"
+#include "game/level/level_spawner.hpp"
+#include "game/tutorial/tutorial_step.hpp"
+#include "kit/buttons/world_button.hpp"
+#include "kit/currencies/currency_model.hpp"
+#include "kit/hud/hud.hpp"
+#include "playthrough/playthrough_test.hpp"
+#include "support/pointer.hpp"
+
+namespace {
+
+using namespace testing;
+using bot::Find;
+using bot::FindAll;
+using bot::ScreenRectOf;
+using engine::Vec2;
+
+struct Screen {
+    const char* name;
+    Vec2 size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class Reach : public PlaythroughTest, public WithParamInterface<Screen> {
+protected:
+    Reach() { screenSize = GetParam().size; }
+
+    /// Lets time pass with nobody playing.
+    void Wait(float seconds) {
+        for (; seconds > 0; seconds -= 1 / 30.0f) runtime->Step(1 / 30.0f);
+    }
+
+    /// Starts the level at `index` with its tutorial behind it, as a player who comes back to it finds it.
+    void OpenLevel(int index) {
+        SkipTo(index, 0);
+        Start();
+        PlayUntil([] { return true; });
+        for (const auto& lesson : stage().lessons) lesson->completedProperty().SetValue(true);
+        Start();
+        PlayUntil([] { return true; });
+        // Until the greeting has gone and the gift has landed. The booster is offered only once the level has
+        // started, but it must find room already.
+        Wait(4);
+        stage().booster->Show();
+        Wait(1);
+        stage().wallet->Earn(1e15f);
+    }
+
+    void Swipe(float travel) {
+        const auto from = bot::FindBareSpot(0.5f);
+        ASSERT_TRUE(from);
+        support::Pointer().Drag(*from, *from + Vec2(0, travel));
+        Wait(1.5f);
+    }
+
+    /// With the camera at rest, no world button lies even partly under a button of the HUD; and each can be
+    /// tapped, at rest or after a swipe.
+    void ExpectEverythingWithinReach(const std::string& when) {
+        SCOPED_TRACE(stage().level->id() + ", " + when);
+        const auto hudButtons = Find<kit::Hud>()->FindAllBelow<engine::Button>(engine::Inactive::Include);
+        ASSERT_THAT(hudButtons, Not(IsEmpty()));
+
+        std::vector<std::string> faults;
+        std::vector<engine::Ref<kit::WorldButton>> unreached;
+        for (const auto& tap : FindAll<kit::WorldButton>()) {
+            if (!tap->isWorking()) continue;
+            const engine::Rect spot = ScreenRectOf(tap->sceneObject());
+            for (const auto& button : hudButtons)
+                if (!IsEmpty(Intersection(spot, ScreenRectOf(button->sceneObject()))))
+                    faults.push_back(fmt::format("{} lies under {}", tap->sceneObject().label(),
+                                                 button->sceneObject().label()));
+            if (!bot::AimAt(tap->sceneObject())) unreached.push_back(tap);
+        }
+        for (const float travel : {5000.0f, -5000.0f}) {
+            if (unreached.empty()) break;
+            Swipe(travel);
+            std::erase_if(unreached,
+                          [](const auto& tap) { return bot::AimAt(tap->sceneObject()).has_value(); });
+        }
+        for (const auto& tap : unreached) faults.push_back(tap->sceneObject().label() + " cannot be reached");
+        EXPECT_THAT(faults, IsEmpty());
+        GoHome();
+    }
+
+    /// Where the camera rests.
+    void GoHome() {
+        auto& swipe = *Find<game::CameraSwipeController>();
+        swipe.blocker.Add(this);
+        Wait(1);
+        swipe.blocker.Remove(this);
+    }
+
+    void OpenBoxes() {
+        for (int tries = 0; !stage().boxes().empty() && tries < 10; ++tries) {
+            if (const auto point = bot::AimAt(*stage().boxes().front())) {
+                support::Pointer().Tap(*point);
+                Wait(0.5f);
+            } else {
+                Swipe(tries % 2 == 0 ? 5000.0f : -5000.0f);
+            }
+        }
+        EXPECT_THAT(stage().boxes(), IsEmpty());
+        GoHome();
+    }
+};
+
+TEST_P(Reach, NothingToTapLiesUnderTheHudAndEverythingCanBeReached) {
+    Start();
+    PlayUntil([] { return true; });
+    const int levels = static_cast<int>(Find<game::LevelSpawner>()->configs().size());
+    ASSERT_GE(levels, 2);
+
+    for (int index = 0; index < levels; ++index) {
+        OpenLevel(index);
+        ExpectEverythingWithinReach("the gift unopened");
+        OpenBoxes();
+        auto zones = stage().zones;
+        std::ranges::stable_sort(zones, {}, &game::BuyZone::price);
+        for (const auto& zone : zones) {
+            ExpectEverythingWithinReach("before " + zone->config().name);
+            zone->Buy();
+            Wait(1.5f);
+            ExpectEverythingWithinReach("with the box of " + zone->config().name);
+            OpenBoxes();
+        }
+        ExpectEverythingWithinReach("with every zone bought");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Reach,
+                         Values(Screen{"Phone", {540, 960}}, Screen{"TallPhone", {412, 915}},
+                                Screen{"NarrowPhone", {300, 900}}, Screen{"WideScreen", {1600, 500}}),
+                         PrintToStringParamName());
+
+}  // namespace
