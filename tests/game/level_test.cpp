@@ -115,7 +115,8 @@ TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
     const auto& video = Get<SpriteRenderer>("Picture/Video");
     for (const char* sprite : {"Picture/Ground", "Picture/Video", "Picture/Sheen"})
         EXPECT_EQ(Get<SpriteRenderer>(sprite).size, Vec2(4, 2)) << sprite;
-    EXPECT_EQ(Get<SpriteRenderer>("Picture/Ground").sprite, video.sprite);
+    for (const char* sprite : {"Picture/Ground", "Picture/Sheen"})
+        EXPECT_EQ(Get<SpriteRenderer>(sprite).mask, video.sprite) << sprite;
 }
 
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {

@@ -40,8 +40,8 @@ Routine LevelImageView::Reveal(Action onStart) {
     static constexpr Color unseen = Colors::white.WithAlpha(0);
     _player->Play();
     _graphics->sprite = _player->texture();
-    // A ground of no look of its own backs the drawing, and leaves clear what the clip leaves clear.
-    if (!_bg->sprite) _bg->sprite = _player->texture();
+    // What lies under and over the video leaves clear what the clip leaves clear: the easel shows there.
+    _bg->mask = _overlay->mask = _player->texture();
     Fade(*_graphics, unseen, Colors::white, 0.5f).OnComplete([this] {
         Fade(*_bg, unseen, Colors::white, 0.35f).OnComplete([this] { _pixels->SetActive(false); });
     });
