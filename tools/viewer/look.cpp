@@ -31,8 +31,8 @@ of meshes (meshes/props), which are laid out in rows from the back.
   --size WxH         of the picture (540x960)
   --seconds S        play that long first. A scene other than the first is reached as a player
                      reaches it, from the first, and S counts from the end of its load, as the
-                     loading screen begins to fade. Without it a template that has anything to show in 3D is not woken, and so
-                     needs none of the game round it
+                     loading screen begins to fade. Without it a template that has anything to
+                     show in 3D is not woken, and so needs none of the game round it
   --all              also show what is inactive in a template
   --angle PITCH,YAW  of the camera (50,0)
   --at X,Y,Z         what it looks at (the middle of everything)
@@ -170,7 +170,7 @@ void OpenScene(Runtime& runtime, const std::string& name) {
     if (!manager) return loader.Load(name);
     manager->ChangeScene(name);
     for (float waited = 0; manager->isLoading(); waited += frame) {
-        if (waited > 60) throw std::runtime_error("the loading screen never went");
+        if (waited > 60) throw std::runtime_error("the loading screen stayed for a minute");
         runtime.Step(frame);
     }
 }

@@ -1,5 +1,4 @@
 #include "engine/scene/object.hpp"
-#include "engine/scene/ref.hpp"
 
 #include <cxxabi.h>
 
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/runtime/memory_use.hpp"
+#include "engine/scene/ref.hpp"
 
 namespace engine {
 namespace {
