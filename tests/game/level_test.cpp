@@ -120,6 +120,21 @@ TEST_F(LevelTest, TheLevelCompleteCardStandsAloneWithTheStandsPopupsClosed) {
     EXPECT_TRUE(zone.isHidden());
 }
 
+TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
+    DrawPicture({"rr.b", "rr.."});
+    Edit("configs/shop", "ramp.ogv, width: 4, height: 4, gameSegments: 16",
+         "cutout.ogv, width: 4, height: 2, gameSegments: 5");
+    Open();
+    picture().Complete();
+    Until([&] { return !IsActive("Picture/Pixels"); });
+
+    const auto& video = Get<SpriteRenderer>("Picture/Video");
+    for (const char* sprite : {"Picture/Ground", "Picture/Video", "Picture/Sheen"})
+        EXPECT_EQ(Get<SpriteRenderer>(sprite).size, Vec2(4, 2)) << sprite;
+    for (const char* sprite : {"Picture/Ground", "Picture/Sheen"})
+        EXPECT_EQ(Get<SpriteRenderer>(sprite).mask, video.sprite) << sprite;
+}
+
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
     Edit("configs/shop", "clip: ramp.ogv, ", "");
     Open();

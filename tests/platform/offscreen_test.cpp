@@ -98,6 +98,21 @@ TEST_F(OffscreenTest, DrawingsAndRenderTexturesStandUprightAtAnyRenderScale) {
     }
 }
 
+TEST_F(OffscreenTest, AMaskLetsASpriteShowOnlyWhereTheMaskIsOpaque) {
+    assetsFolder.Write("corner.svg",
+                       "<svg width='8' height='8'><rect width='4' height='4' fill='#ff0000'/></svg>");
+    assetsFolder.Write("blue.svg",
+                       "<svg width='8' height='8'><rect width='8' height='8' fill='#0000ff'/></svg>");
+    Spawn("{position: [-2.5, 0, 0], components: {SpriteRenderer: {mask: corner.svg, size: 4}}}");
+    Spawn(
+        "{position: [2.5, 0, 0], components: {SpriteRenderer: {sprite: blue.svg, mask: corner.svg, size: "
+        "4}}}");
+    EXPECT_THAT(ColorAt(-3.5f, 1), Shows("#ffffff"));
+    EXPECT_THAT(ColorAt(-1.5f, -1), Shows("#000000"));
+    EXPECT_THAT(ColorAt(1.5f, 1), Shows("#0000ff"));
+    EXPECT_THAT(ColorAt(3.5f, -1), Shows("#000000"));
+}
+
 TEST_F(OffscreenTest, EdgesAreSmoothAndNoCameraMeansBlack) {
     Spawn("{rotation: [0, 0, 20], components: {SpriteRenderer: {size: 4}}}");
     const auto isGrey = [](Texel texel) { return texel.r > 40 && texel.r < 215; };

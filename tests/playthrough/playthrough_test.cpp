@@ -5,7 +5,7 @@
 
 void PlaythroughTest::Start() {
     Kill();
-    runtime = bot::Launch({.assetsFolder = support::SourceFolder() / "assets",
+    runtime = bot::Launch({.assetsFolder = assetsFolder,
                            .dataFolder = dataFolder.path(),
                            .seed = seed,
                            .devices = {.analytics = this}},

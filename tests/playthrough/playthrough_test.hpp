@@ -25,6 +25,7 @@ protected:
     /// Like `Bot::PlayUntil`, but `done` is asked only while a level runs.
     void PlayUntil(const std::function<bool()>& done);
 
+    std::filesystem::path assetsFolder = support::SourceFolder() / "assets";
     support::TemporaryFolder dataFolder;
     bot::Options options{.framesPerSecond = 15};
     engine::Vec2 screenSize{540, 960};

@@ -13,6 +13,7 @@
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "game/classes.hpp"
+#include "kit/scenes/scene_load_manager.hpp"
 #include "platform/command_line.hpp"
 #include "platform/offscreen.hpp"
 #include "support/folders.hpp"
@@ -28,8 +29,10 @@ WHAT is a scene (Loading), a template (templates/worker), a mesh (meshes/props#E
 of meshes (meshes/props), which are laid out in rows from the back.
 
   --size WxH         of the picture (540x960)
-  --seconds S        play that long first. Without it a template that has anything to show in 3D is
-                     not woken, and so needs none of the game round it
+  --seconds S        play that long first. A scene other than the first is reached as a player
+                     reaches it, from the first, and S counts from the end of its load, as the
+                     loading screen begins to fade. Without it a template that has anything to
+                     show in 3D is not woken, and so needs none of the game round it
   --all              also show what is inactive in a template
   --angle PITCH,YAW  of the camera (50,0)
   --at X,Y,Z         what it looks at (the middle of everything)
@@ -153,6 +156,25 @@ MeshPart FloorPart() {
     return floor;
 }
 
+constexpr float frame = 1.0f / 60;
+/// The scene that the game opens with. It starts what lasts for the whole run.
+constexpr const char* firstScene = "Loading";
+
+/// Opens a scene as a player comes to it: from the first scene, through the loading screen.
+void OpenScene(Runtime& runtime, const std::string& name) {
+    auto& loader = Service<SceneLoader>();
+    if (name == firstScene || !assets().Exists(std::string("scenes/") + firstScene)) return loader.Load(name);
+    loader.Load(firstScene);
+    runtime.Step(frame);
+    const auto manager = kit::SceneLoadManager::instance();
+    if (!manager) return loader.Load(name);
+    manager->ChangeScene(name);
+    for (float waited = 0; manager->isLoading(); waited += frame) {
+        if (waited > 60) throw std::runtime_error("the loading screen stayed for a minute");
+        runtime.Step(frame);
+    }
+}
+
 void Look(const CommandLine& line) {
     const support::TemporaryFolder scratch;
     Runtime runtime({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
@@ -165,13 +187,12 @@ void Look(const CommandLine& line) {
     if (what.ends_with(".yaml")) what.erase(what.rfind('.'));
     const bool isScene = what.starts_with("scenes/") || assets().Exists("scenes/" + what);
     if (isScene)
-        Service<SceneLoader>().Load(what.substr(what.find('/') + 1));
+        OpenScene(runtime, what.substr(what.find('/') + 1));
     else if (what.starts_with("meshes/") || what.starts_with("models/") || what.find('#') != what.npos)
         ShowMeshes(what);
     else
         ShowTemplate(what, line);
 
-    constexpr float frame = 1.0f / 60;
     for (int frames = Truncate(line.Numbers("--seconds", {0})[0] / frame); frames > 0; --frames)
         runtime.Step(frame);
 

@@ -32,6 +32,8 @@ struct Quad {
     std::array<Color, 4> colors;
     const Texture* texture = nullptr;
     int drawOrder = 0;  ///< a higher one is drawn later, whatever its distance
+    /// Laid over the quad as the texture is. The quad shows only as far as the mask is opaque.
+    const Texture* mask = nullptr;
 };
 
 /// Takes what a `Drawable` shows to one camera in one frame. Batching, culling and sorting happen behind it.

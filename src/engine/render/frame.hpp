@@ -25,7 +25,8 @@ struct Batch {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     const Texture* texture = nullptr;
-    bool lit = true;  ///< otherwise only emission shows, and from both sides
+    const Texture* mask = nullptr;  ///< its alpha multiplies the texture's
+    bool lit = true;                ///< otherwise only emission shows, and from both sides
     bool receivesShadows = true;
     std::span<const Instance> instances;  ///< none: the geometry is in world space already
 };

@@ -6,6 +6,7 @@ namespace engine {
 
 void SpriteRenderer::Describe(Class<SpriteRenderer>& type) {
     type.Field("sprite", &SpriteRenderer::sprite);
+    type.Field("mask", &SpriteRenderer::mask);
     type.Field("color", &SpriteRenderer::_color);
     type.Field("size", &SpriteRenderer::size);
     type.Field("pivot", &SpriteRenderer::pivot);
@@ -22,7 +23,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
     list.AddQuad({{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)},
                   {_color, _color, _color, _color},
                   sprite.get(),
-                  drawOrder});
+                  drawOrder,
+                  mask.get()});
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     void Draw(DrawList& list) const override;
 
     Ref<Texture> sprite;
+    /// Over the sprite, stretched as it is: the sprite shows only where this is opaque.
+    Ref<Texture> mask;
     /// In local units. Without one it is 1 wide, and as high as the sprite's shape asks.
     std::optional<Vec2> size;
     Vec2 pivot{0.5f};

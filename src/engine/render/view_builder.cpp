@@ -157,7 +157,8 @@ void ViewBuilder::BatchBlended(View& view) {
         } else {
             const Quad& quad = std::get<Quad>(item.shape);
             AppendQuad(quad);
-            Extend(view.blended, first, {.texture = quad.texture, .lit = false, .receivesShadows = false});
+            Extend(view.blended, first,
+                   {.texture = quad.texture, .mask = quad.mask, .lit = false, .receivesShadows = false});
         }
     }
 }
@@ -176,7 +177,7 @@ void ViewBuilder::AppendQuad(const Quad& quad) {
 void ViewBuilder::Extend(std::vector<Batch>& batches, std::size_t firstIndex, Batch kind) const {
     const auto continues = [&](const Batch& last) {
         return last.geometry == &_stream && last.firstIndex + last.indexCount == firstIndex &&
-               last.texture == kind.texture && last.lit == kind.lit &&
+               last.texture == kind.texture && last.mask == kind.mask && last.lit == kind.lit &&
                last.receivesShadows == kind.receivesShadows;
     };
     if (batches.empty() || !continues(batches.back())) {

@@ -27,6 +27,7 @@ public:
     bool isRunning() const { return !_ended && _owner; }
     const Ref<const Object>& owner() const { return _owner; }
     std::string label() const override;
+    const Object* subject() const override { return _owner ? _owner.get() : this; }
 
 private:
     void Leave();

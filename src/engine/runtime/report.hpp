@@ -11,6 +11,8 @@ namespace engine {
 /// Writes an error to stderr, once however often it recurs.
 void Report(const std::string& message);
 void Report(Ref<const Object> source, const std::string& message);
+/// An empty `Ref` that is a member of the source, or of what it works for, is named.
+void Report(Ref<const Object> source, const std::exception& error);
 
 /// What has been reported since the runtime began or this was last called. Tests fail on any of it.
 std::vector<std::string> TakeReports();
@@ -21,7 +23,7 @@ void Guarded(Ref<const Object> owner, Function&& function) {
     try {
         function();
     } catch (const std::exception& error) {
-        Report(owner, error.what());
+        Report(owner, error);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/runtime/memory_use.hpp"
+#include "engine/scene/ref.hpp"
 
 namespace engine {
 namespace {
@@ -53,6 +54,16 @@ void Object::Expire() {
 
 std::size_t CountObjects() {
     return slots().generations.size() - 1 - slots().free.size();
+}
+
+std::string NullReference::Describe(bool destroyed, const std::type_info& type) {
+    // "engine::Ref<kit::Hud>" to "Ref<Hud>"
+    const std::string full = FullTypeName(type);
+    std::string target = full.substr(full.find('<') + 1);
+    target.pop_back();
+    const auto scope = target.rfind("::", target.find('<'));
+    const std::string ref = "Ref<" + (scope == std::string::npos ? target : target.substr(scope + 2)) + ">";
+    return destroyed ? "a " + ref + " to a destroyed object" : "an empty " + ref;
 }
 
 std::string Object::label() const {

@@ -31,6 +31,8 @@ public:
 
     /// What error reports call it.
     virtual std::string label() const;
+    /// Whose members an error report may name: itself, or what it works for.
+    virtual const Object* subject() const { return this; }
 
 protected:
     /// Turns every `Ref` to this object null ahead of its destructor.

@@ -5,14 +5,28 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/scene/object.hpp"
 
 namespace engine {
 
+/// The use of a `Ref` that is null. It knows where that `Ref` is, so that a report can name the member.
 struct NullReference : std::logic_error {
-    explicit NullReference(bool destroyed)
-        : logic_error(destroyed ? "used a reference to a destroyed object" : "used an empty reference") {}
+    /// `type` is that of the `Ref`: what it points to may be incomplete.
+    NullReference(bool destroyed, const std::type_info& type, const void* where)
+        : NullReference(Describe(destroyed, type), where) {}
+
+    /// "an empty Ref<Hud>", "a Ref<Hud> to a destroyed object"
+    std::string description;
+    const void* where;
+
+private:
+    NullReference(std::string description, const void* where)
+        : logic_error("used " + description), description(std::move(description)), where(where) {}
+    static std::string Describe(bool destroyed, const std::type_info& type);
 };
 
 /// A pointer that turns null when its object is destroyed, and throws when used while null.
@@ -42,7 +56,7 @@ public:
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         if (!_handle.isAlive()) [[unlikely]]
-            throw NullReference(_handle.isSet());
+            throw NullReference(_handle.isSet(), typeid(Ref), this);
         return _pointer;
     }
 

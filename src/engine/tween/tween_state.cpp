@@ -78,6 +78,12 @@ std::string TweenState::label() const {
     return "a tween";
 }
 
+const Object* TweenState::subject() const {
+    for (const auto& owner : owners())
+        if (owner) return owner.get();
+    return this;
+}
+
 /// `time` counts over all loops; below 0 it puts the tween back as it was before it began.
 void TweenState::Seek(double time, Callbacks callbacks) {
     if (!isActive()) return Kill();

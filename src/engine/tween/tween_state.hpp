@@ -33,6 +33,7 @@ public:
     double elapsed() const { return std::max(_elapsed, 0.0); }
     double duration() const;
     std::string label() const override;
+    const Object* subject() const override;
 
     int loops = 1;
     LoopType loopType = LoopType::Restart;

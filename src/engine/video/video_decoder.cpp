@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/render/texture.hpp"
 
@@ -20,13 +21,14 @@ bool IsKeyFrame(const VideoClip::Packet& bytes) {
 }
 
 /// BT.601 with studio swing, in 8 fractional bits.
+std::uint8_t Channel(int y, int chroma = 0) {
+    return static_cast<std::uint8_t>(std::clamp((298 * (y - 16) + 128 + chroma) >> 8, 0, 255));
+}
+
 Texel ToTexel(int y, int cb, int cr) {
-    const auto channel = [luma = 298 * (y - 16) + 128](int chroma) {
-        return static_cast<std::uint8_t>(std::clamp((luma + chroma) >> 8, 0, 255));
-    };
     cb -= 128;
     cr -= 128;
-    return {channel(409 * cr), channel(-100 * cb - 208 * cr), channel(516 * cb), 255};
+    return {Channel(y, 409 * cr), Channel(y, -100 * cb - 208 * cr), Channel(y, 516 * cb), 255};
 }
 
 }  // namespace
@@ -42,6 +44,9 @@ VideoDecoder::VideoDecoder(const VideoClip& clip) : _clip(clip) {
         return th_decode_headerin(&_info, &comment, &setup, &packet) > 0;
     });
     if (understood) _context.reset(th_decode_alloc(&_info, setup));
+    char tag[] = "ALPHA";
+    const char* alpha = understood ? th_comment_query(&comment, tag, 0) : nullptr;
+    _hasAlpha = alpha && std::string_view(alpha) == "below";
     th_setup_free(setup);
     th_comment_clear(&comment);
     if (!_context) throw std::runtime_error("is no Ogg Theora clip");
@@ -75,8 +80,11 @@ void VideoDecoder::CopyTo(Texture& texture) const {
         const unsigned char* luma = rowOf(0, y);
         const unsigned char* blue = rowOf(1, y >> halvedY);
         const unsigned char* red = rowOf(2, y >> halvedY);
-        for (int x = first.x; x < end.x; ++x)
-            *texel++ = ToTexel(luma[x], blue[x >> halvedX], red[x >> halvedX]);
+        const unsigned char* alpha = _hasAlpha ? rowOf(0, y + size().y) : nullptr;
+        for (int x = first.x; x < end.x; ++x, ++texel) {
+            *texel = ToTexel(luma[x], blue[x >> halvedX], red[x >> halvedX]);
+            if (alpha) texel->a = Channel(alpha[x]);
+        }
     }
     texture.Apply();
 }

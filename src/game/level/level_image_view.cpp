@@ -21,9 +21,14 @@ void LevelImageView::Show(Action onStart) {
 }
 
 void LevelImageView::Created() {
-    _player->SetClip(level->image().clip);
+    const LevelImageConfig& image = level->image();
+    _player->SetClip(image.clip);
     _player->SetFrame(0);
-    for (const auto& sprite : {_bg, _graphics, _overlay}) sprite->sceneObject().SetActive(false);
+    for (const auto& sprite : {_bg, _graphics, _overlay}) {
+        sprite->sceneObject().SetActive(false);
+        // As wide as set, and as high as the picture's grid.
+        if (sprite->size && image.width > 0) sprite->size->y = sprite->size->x * image.height / image.width;
+    }
 }
 
 Routine LevelImageView::Reveal(Action onStart) {
@@ -35,6 +40,8 @@ Routine LevelImageView::Reveal(Action onStart) {
     static constexpr Color unseen = Colors::white.WithAlpha(0);
     _player->Play();
     _graphics->sprite = _player->texture();
+    // What lies under and over the video leaves clear what the clip leaves clear: the easel shows there.
+    _bg->mask = _overlay->mask = _player->texture();
     Fade(*_graphics, unseen, Colors::white, 0.5f).OnComplete([this] {
         Fade(*_bg, unseen, Colors::white, 0.35f).OnComplete([this] { _pixels->SetActive(false); });
     });

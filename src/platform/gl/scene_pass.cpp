@@ -10,6 +10,7 @@ namespace {
 using namespace engine;
 
 constexpr int shadowUnit = 1;
+constexpr int maskUnit = 2;
 constexpr std::uint32_t indicesWorthFlushing = 15'000;
 
 // In texels of the shadow map: how wide its edges are blurred, and how far from a surface it is read so that
@@ -34,6 +35,7 @@ void SetView(const GlProgram& program, const View& view) {
 
     const Mat4 clipToTexture = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
     program.Set("shadowMap", shadowUnit);
+    program.Set("mask", maskUnit);
     program.Set("toShadowMap", clipToTexture * view.shadows.viewProjection);
     program.Set("shadowSpread", shadowSpread / Shadows::resolution);
     program.Set("shadowOffset", shadowOffset / Shadows::resolution * view.shadows.width);
@@ -144,6 +146,11 @@ void ScenePass::DrawBatches(const View& view, const std::vector<Batch>& batches)
         }
         Enable(GL_CULL_FACE, batch.lit);
         if (batch.texture) _textures.Bind(batch.texture);
+        if (batch.mask) {
+            glActiveTexture(GL_TEXTURE0 + maskUnit);
+            _textures.Bind(batch.mask);
+            glActiveTexture(GL_TEXTURE0);
+        }
         _geometry.Draw(batch);
         // Lets other threads fill these triangles in while this one sets up the next.
         if (_inSoftware && batch.indexCount > indicesWorthFlushing) glFlush();
@@ -155,6 +162,7 @@ const GlProgram& ScenePass::ProgramFor(const View& view, const Batch& batch) {
     if (batch.lit) defines += "#define LIT\n";
     if (batch.receivesShadows && view.shadows.width > 0) defines += "#define SHADOWED\n";
     if (batch.texture) defines += "#define TEXTURED\n";
+    if (batch.mask) defines += "#define MASKED\n";
     if (!batch.instances.empty()) defines += "#define INSTANCED\n";
     return _programs.try_emplace(defines, shaders::surfaceVertex, shaders::surfaceFragment, defines)
         .first->second;

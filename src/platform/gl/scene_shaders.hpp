@@ -2,7 +2,7 @@
 
 // Lighting is worked out on colours as they are shown, which keeps the palette of the art and costs no
 // conversion. Without a graphics card every varying and every texture fetch counts, hence the variants:
-// LIT, SHADOWED, TEXTURED and INSTANCED.
+// LIT, SHADOWED, TEXTURED, MASKED and INSTANCED.
 namespace platform::shaders {
 
 inline constexpr const char* surfaceVertex = R"(
@@ -26,7 +26,7 @@ out vec4 facing;
 #ifdef SHADOWED
 out vec3 shadowPoint;
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(MASKED)
 out vec2 texturePoint;
 #endif
 
@@ -49,7 +49,7 @@ void main() {
 #ifdef SHADOWED
     shadowPoint = (toShadowMap * vec4(world + normal * shadowOffset, 1.0)).xyz;
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(MASKED)
     texturePoint = uv;
 #endif
 }
@@ -65,6 +65,7 @@ uniform vec3 ground;
 uniform float rim;
 uniform float shadowSpread;
 uniform sampler2D baseMap;
+uniform sampler2D mask;
 uniform highp sampler2DShadow shadowMap;
 
 in vec4 glow;
@@ -75,7 +76,7 @@ in vec4 facing;
 #ifdef SHADOWED
 in vec3 shadowPoint;
 #endif
-#ifdef TEXTURED
+#if defined(TEXTURED) || defined(MASKED)
 in vec2 texturePoint;
 #endif
 out vec4 result;
@@ -109,6 +110,9 @@ void main() {
     result = vec4(min(shown, 1.0) * glow.a, glow.a);
 #ifdef TEXTURED
     result *= texture(baseMap, texturePoint);
+#endif
+#ifdef MASKED
+    result *= texture(mask, texturePoint).a;
 #endif
 }
 )";

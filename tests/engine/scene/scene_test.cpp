@@ -1,6 +1,7 @@
 #include "engine/assets/assets.hpp"
 #include "engine/runtime/report.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/tween/tween.hpp"
 #include "support/engine_test.hpp"
 
 namespace {
@@ -34,6 +35,22 @@ struct Probe : Component {
 struct EarlyProbe : Probe {
     static void Describe(Class<EarlyProbe>& type) { type.WakeOrder(-1); }
 };
+
+/// Runs whatever the test gives it each frame, with the references it holds.
+struct Holder : Component {
+    static void Describe(Class<Holder>& type) {
+        type.Field("_target", &Holder::_target);
+        type.Bind(&Holder::bound);
+    }
+    void Tick() override { use(*this); }
+
+    Ref<SceneObject> _target;
+    Ref<Transform> bound;
+    std::function<void(Holder&)> use;
+};
+
+/// Describes nothing of its own.
+struct LateHolder : Holder {};
 
 class PrivateTicker : public Component {
     void Tick() override {}
@@ -120,6 +137,32 @@ TEST_F(SceneTest, DestructionWaitsForTheFrameEndAndKeepsNeighboursUsableThrougho
     SceneObject::Create("Takes the freed slots").AddComponent<Probe>();
     EXPECT_FALSE(a);
     EXPECT_THROW(b->position(), NullReference);
+}
+
+TEST_F(SceneTest, AReportOfAnEmptyReferenceNamesTheMemberAndWhatItPointsTo) {
+    Register<Holder, LateHolder>();
+    const auto useTarget = [](Holder& holder) { holder._target->name(); };
+    const std::tuple<std::function<void(Holder&)>, bool, std::string> cases[] = {
+        {useTarget, false, "A (LateHolder): used `_target`, an empty Ref<SceneObject>"},
+        {useTarget, true, "A (LateHolder): used `_target`, a Ref<SceneObject> to a destroyed object"},
+        {[](Holder& holder) { holder.bound->position(); }, false,
+         "A (LateHolder): used its bound member, an empty Ref<Transform>"},
+        {[](Holder&) { Ref<SceneObject>()->name(); }, false,
+         "A (LateHolder): used an empty Ref<SceneObject>"},
+        {[&](Holder& holder) { tween::Delay(0, [&] { useTarget(holder); }).SetLink(&holder); }, false,
+         "a tween of A (LateHolder): used `_target`, an empty Ref<SceneObject>"},
+    };
+    for (const auto& [use, destroyed, report] : cases) {
+        LoadScene("children: [{name: A, components: {LateHolder: }}, {name: B}]");
+        auto& holder = Get<LateHolder>("A");
+        holder.use = use;
+        if (destroyed) {
+            holder._target = At("B");
+            Destroy(At("B"));
+        }
+        Run(0.1f);
+        EXPECT_THAT(TakeReports(), ElementsAre(report));
+    }
 }
 
 TEST_F(SceneTest, AnExceptionIsReportedOnceWithThePathAndTheFrameGoesOn) {

@@ -41,6 +41,18 @@ TEST_F(VideoPlayerTest, ShowsAnyFrameUprightAndInItsColours) {
     EXPECT_EQ(player.frame(), 7);
 }
 
+TEST_F(VideoPlayerTest, AClipWithItsAlphaBelowIsSeeThroughAndHalfAsHigh) {
+    player.SetClip(assets().Load<VideoClip>("cutout.ogv"));
+    player.Prepare();
+    ASSERT_EQ(player.texture().size(), Vec2Int(32, 16));
+    Draw();
+    const Texture& frame = player.texture();
+    EXPECT_THAT(frame.GetPixel(4, 8), IsNear(255, 0, 0));
+    EXPECT_NEAR(frame.GetPixel(20, 4).a, 1, 0.03f);
+    EXPECT_NEAR(frame.GetPixel(20, 12).a, 0, 0.03f);
+    EXPECT_NEAR(frame.GetPixel(28, 14).a, 0, 0.03f);
+}
+
 TEST_F(VideoPlayerTest, DecodesOnlyWhatIsDrawn) {
     player.Play();
     const auto revision = player.texture().revision();
