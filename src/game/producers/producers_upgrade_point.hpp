@@ -26,6 +26,10 @@ public:
     GameBalanceValueConfig price;
     /// Income per item.
     GameBalanceValueConfig reward;
+
+protected:
+    /// Refuses a price or a reward below 1 at any level: money moves in no smaller amounts.
+    void Read(const Data& data) override;
 };
 
 /// An upgradeable station that makes one kind of item at the producers below it. Its level sets the item's
