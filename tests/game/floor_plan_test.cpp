@@ -7,6 +7,7 @@
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "support/engine_test.hpp"
+#include "support/levels.hpp"
 
 namespace game {
 namespace {
@@ -63,7 +64,8 @@ TEST_P(FloorPlanTest, ThePlayerIsWalledInOnEverySide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest,
+                         testing::Range(0, static_cast<int>(support::GameLevels().size())));
 
 }  // namespace
 }  // namespace game
