@@ -39,8 +39,8 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
         if (cheap)
             Refuse(zone->sceneObject(), level,
                    fmt::format("its zone costs {}, within the level's startAmount of {} like the zone of {}: "
-                               "only the first station's may be, or the start money could buy a zone that "
-                               "earns nothing",
+                               "only the first station's may be, so that the start money cannot go on "
+                               "another and leave the first unbought",
                                zone->price(), config.startAmount,
                                WrittenInLevel(cheap->sceneObject(), level).name()));
         cheap = zone;
