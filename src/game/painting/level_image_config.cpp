@@ -17,10 +17,6 @@ void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
     type.Field("gameSegments", &LevelImageConfig::gameSegments).Required().Range(1);
 }
 
-}  // namespace game
-
-namespace game {
-
 void LevelImageConfig::Read(const Data& data) {
     Asset::Read(data);
     const ImageSize size(texture, width, height, gameSegments);

@@ -29,7 +29,7 @@ void ProducerUpgradeConfig::Read(const Data& data) {
     };
     for (int level = 0; level <= levels; ++level) {
         if (const float value = price.Calculate(level); level < levels && value < 1)
-            refuse("price", level, value, "an upgrade must cost at least 1, or it could never be bought");
+            refuse("price", level, value, "an upgrade must cost at least 1");
         if (const float value = reward.Calculate(level); std::ceil(value) < 1)
             refuse("reward", level, value, "a sale must earn at least 1");
     }

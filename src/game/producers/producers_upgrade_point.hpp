@@ -28,7 +28,8 @@ public:
     GameBalanceValueConfig reward;
 
 protected:
-    /// Refuses a price or a reward below 1 at any level: money moves in no smaller amounts.
+    /// Refuses, at any level, a price below 1 or a reward that earns less than 1 a sale: a station that
+    /// cannot be bought or earns nothing leaves its level stuck.
     void Read(const Data& data) override;
 };
 
