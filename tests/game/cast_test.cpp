@@ -4,6 +4,7 @@
 #include "engine/render/renderer.hpp"
 #include "game/characters/character_movement.hpp"
 #include "game/classes.hpp"
+#include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "support/engine_test.hpp"
 #include "support/near.hpp"
@@ -84,7 +85,9 @@ TEST_F(CastTest, ACustomerWearsOneOfEverythingAndChangesBetweenVisits) {
 
 TEST_F(CastTest, AThrownItemComesBackFromItsPoolWhole) {
     ItemsPool& items = Get<ItemsPool>("Systems");
-    for (const char* id : {"crayon", "brush", "tube", "bucket", "spray", "roller", "blaster", "balloon"}) {
+    ASSERT_THAT(items.itemsCollection().items, testing::Not(testing::IsEmpty()));
+    for (const auto& kind : items.itemsCollection().items) {
+        const std::string& id = kind->id;
         SCOPED_TRACE(id);
         ItemView& item = items.Get(id);
         const Transform& pivot = item.FindOwn<Animator>()->GetBone("Pivot");

@@ -13,6 +13,7 @@
 #include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 #include "support/engine_test.hpp"
+#include "support/levels.hpp"
 
 namespace game {
 namespace {
@@ -94,7 +95,8 @@ TEST_P(FloorPlanTest, AnUpgradeForAStandCostsMoreThanTheStandsZone) {
     EXPECT_GE(checked, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest,
+                         testing::Range(0, static_cast<int>(support::GameLevels().size())));
 
 }  // namespace
 }  // namespace game

@@ -100,7 +100,7 @@ TEST_F(LevelTest, TheLastPixelRevealsThePictureAndTheButtonOpensTheNextLevel) {
     Click("Screen/Complete/Content");
     Run(1);
     EXPECT_EQ(TextOf("Screen/Title"), "Second Shop");
-    EXPECT_EQ(wallet().amount(), 70);
+    EXPECT_EQ(wallet().amount(), 40);
     EXPECT_EQ(painted(), 0);
 }
 
@@ -133,6 +133,44 @@ TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
         EXPECT_EQ(Get<SpriteRenderer>(sprite).size, Vec2(4, 2)) << sprite;
     for (const char* sprite : {"Picture/Ground", "Picture/Sheen"})
         EXPECT_EQ(Get<SpriteRenderer>(sprite).mask, video.sprite) << sprite;
+}
+
+// Each would load and then leave the player waiting for ever, so it stops the load before the first frame.
+TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
+    struct Case {
+        const char* file;
+        /// Empty for the whole file.
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"templates/first", "", "name: Level\ncomponents: {GameLevel: {_config: configs/shop#First}}",
+         "templates/first.yaml:1: Level: the level has no station"},
+        {"templates/station", "presetValues: [10, 20", "presetValues: [-5, 20",
+         "templates/station.yaml:26: price: at level 0 it comes to -5"},
+        {"templates/station", "presetValues: [3.2, 5", "presetValues: [3.2, -8",
+         "templates/station.yaml:27: reward: at level 1 it comes to -8"},
+        {"configs/shop", "width: 4, height: 4", "width: 4, height: 3",
+         "configs/shop.yaml:7: texture: its 4x4 texels make a grid of 4x4 cells, not the 4x3"},
+        {"templates/first", "id: berries, price: 50", "id: berries, price: 5",
+         "templates/first.yaml:28: Berries: its zone costs 5, within the level's startAmount of 5 like the "
+         "zone of "
+         "Apples"},
+        {"scenes/Shop", "items: [configs/shop#Apple, configs/shop#Berry]", "items: [configs/shop#Apple]",
+         "templates/first.yaml:28: Berries: it makes berry, which the items pool's collection does not list"},
+    };
+    for (const auto& [file, from, to, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::string original = assetsFolder.Read(std::string(file) + ".yaml");
+        if (*from)
+            Edit(file, from, to);
+        else
+            WriteAsset(file, to);
+        EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+        WriteAsset(file, original);
+    }
+    Open();
 }
 
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
@@ -266,7 +304,7 @@ TEST(ImageGenerator, SimplifyingTakesTheNearestNeighbourAndTheEarlierOfEquals) {
 }
 
 TEST_F(PictureTest, TheLoadingWaveRunsFromTheLeftOfARaggedPictureUntilTheGameOpens) {
-    DrawPicture({"rr", ".r"});
+    DrawPicture({"rr", ".r"}, "wave.png");
     KillAndRestart();
     OpenLoading();
     LoadScene(R"(
@@ -277,7 +315,7 @@ children:
       Camera:
       ImageBuilder: {_pixelsPool: {_template: templates/parts#Pixel, _parent: .}, _maxWidth: 2, _colorizeAtInit: true}
       WaveAnimation: {_waveHeight: 2, _waveDuration: 0.2, _columnDelay: 0.2}
-      LoadingImage: {_imageBuilder: ., _waveAnimation: ., _camera: ., _texture: picture.png, _segments: 4,
+      LoadingImage: {_imageBuilder: ., _waveAnimation: ., _camera: ., _texture: wave.png, _segments: 4,
                      _size: {width: 2, height: 2}, _renderTexture: {class: RenderTexture, size: [8, 8]}}
       LoadingScene: {_gameSceneName: Shop}
 )");

@@ -34,7 +34,7 @@ void ShopTest::SwitchOn(const std::string& levelChild) {
     Edit("templates/first", levelChild + "\n    active: false", levelChild);
 }
 
-void ShopTest::DrawPicture(const std::vector<std::string>& rows) {
+void ShopTest::DrawPicture(const std::vector<std::string>& rows, const std::string& file) {
     Texture texture(rows.front().size(), rows.size());
     for (int y = 0; y < texture.height(); ++y) {
         for (int x = 0; x < texture.width(); ++x) {
@@ -42,7 +42,7 @@ void ShopTest::DrawPicture(const std::vector<std::string>& rows) {
             texture.SetPixel(x, y, Color(letter == 'r', letter == 'g', letter == 'b', letter != '.'));
         }
     }
-    texture.SavePng(assetsFolder.path() / "picture.png");
+    texture.SavePng(assetsFolder.path() / file);
 }
 
 std::vector<std::string> ShopTest::checkpoints() const {

@@ -29,7 +29,7 @@ protected:
     void Edit(const std::string& path, const std::string& from, const std::string& to);
     void SwitchOn(const std::string& levelChild);
     /// Rows from the top, of r, g, b or . for a clear texel.
-    void DrawPicture(const std::vector<std::string>& rows);
+    void DrawPicture(const std::vector<std::string>& rows, const std::string& file = "picture.png");
     /// `file` is below "Saves/". Kills the game first.
     template <class T>
     void Store(const std::string& file, const std::string& key, T value) {

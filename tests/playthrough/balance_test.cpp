@@ -1,65 +1,64 @@
 #include "game/level/game_level.hpp"
+#include "game/level/level_config.hpp"
+#include "game/renovate/renovate_managers.hpp"
+#include "game/renovate/scene_renovation.hpp"
 #include "kit/currencies/currency_model.hpp"
 #include "playthrough/playthrough_test.hpp"
+#include "support/levels.hpp"
 
 namespace {
 
 using namespace testing;
 using bot::Goods;
 
-struct Level {
-    const char* id;
-    int index;
-    /// Those that a player has made in the levels before.
-    int renovations;
-    float fewestMinutes;
-    float mostMinutes;
-};
-
-constexpr Level levels[] = {{"meadow", 0, 0, 4, 7},
-                            {"seaside", 1, 1, 8, 15},
-                            {"candy", 2, 1, 8, 15},
-                            {"forest", 3, 2, 8, 15},
-                            {"space", 4, 2, 8, 15}};
-
-void PrintTo(const Level& level, std::ostream* out) {
-    *out << level.id;
-}
+using support::GameLevels;
+using support::Level;
 
 void ExpectGoodPace(const Level& level, const bot::LevelRecord& record) {
     SCOPED_TRACE(record.Summary());
+    // The first level is short, since it teaches.
+    const auto [fewestMinutes, mostMinutes] = level.index == 0 ? std::pair(4, 7) : std::pair(8, 15);
     EXPECT_EQ(record.id, level.id);
     EXPECT_THAT(record.firstSale, Optional(Le(20)));
-    EXPECT_THAT(record.seconds / 60, AllOf(Ge(level.fewestMinutes), Le(level.mostMinutes)));
+    EXPECT_THAT(record.seconds / 60, AllOf(Ge(fewestMinutes), Le(mostMinutes)));
     EXPECT_LE(record.longestWait, 45);
     EXPECT_EQ(record.zonesLeft, 0);
     EXPECT_GE(record.milestones, 2);
     EXPECT_GE(record.Count(Goods::Boost), 1);
 }
 
-TEST_F(PlaythroughTest, AllFiveLevelsAreFinishedAtAGoodPace) {
+TEST_F(PlaythroughTest, EveryLevelIsFinishedAtAGoodPace) {
     Start();
-    int renovations = 0;
-    for (const Level& level : levels) {
-        EXPECT_EQ(renovations, level.renovations) << level.id;
+    for (const Level& level : GameLevels()) {
         player->PlayToLevel(level.index + 1);
         ExpectGoodPace(level, record());
-        renovations += record().Count(Goods::Renovation);
     }
 
     // Past the last level, its finished picture is shown again.
-    PlayUntil([&] { return player->records().size() == 6; });
-    EXPECT_EQ(record().id, "space");
+    const auto count = static_cast<int>(GameLevels().size());
+    PlayUntil([&] { return std::ssize(player->records()) == count + 1; });
+    EXPECT_EQ(record().id, GameLevels().back().id);
     EXPECT_TRUE(record().completed);
-    player->PlayToLevel(7);
+    player->PlayToLevel(count + 2);
 }
 
 class Balance : public PlaythroughTest, public WithParamInterface<Level> {
 protected:
+    /// With the renovations that a player who has come this far has bought, which the levels before decide.
     void StartLevel() {
-        SkipTo(GetParam().index, GetParam().renovations);
+        if (!renovations) {
+            renovations = 0;
+            if (GetParam().index > 0) {
+                Start();
+                player->PlayToLevel(GetParam().index);
+                renovations = stage().renovation->renovateManager->level();
+            }
+        }
+        SkipTo(GetParam().index, *renovations);
         Start();
     }
+
+    std::optional<int> renovations;
 };
 
 TEST_P(Balance, BuyingIsAtLeastThreeTimesAsFastAsTheFirstZoneAlone) {
@@ -77,16 +76,18 @@ TEST_P(Balance, BuyingIsAtLeastThreeTimesAsFastAsTheFirstZoneAlone) {
 // Nothing that is bought is ever lost, so an income that cannot be missed at the start is safe for good.
 TEST_P(Balance, TheFirstCoinsBuyAZoneAndNothingElse) {
     options.spending = bot::Spending::FirstZoneOnly;
-    StartLevel();
+    SkipTo(GetParam().index, 0);
+    Start();
     PlayUntil([] { return true; });
-    EXPECT_EQ(stage().wallet->amount(), 5);
+    const auto start = static_cast<float>(stage().level->config().startAmount);
+    EXPECT_EQ(stage().wallet->amount(), start);
     const auto offers = stage().offers();
     EXPECT_EQ(offers[0].kind, Goods::Zone);
-    EXPECT_EQ(offers[0].price, 5);
-    EXPECT_GT(offers[1].price, 5);
-    PlayUntil([&] { return stage().wallet->amount() > 5; });
+    EXPECT_EQ(offers[0].price, start);
+    EXPECT_GT(offers[1].price, start);
+    PlayUntil([&] { return stage().wallet->amount() > start; });
 }
 
-INSTANTIATE_TEST_SUITE_P(, Balance, ValuesIn(levels), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, Balance, ValuesIn(GameLevels()), PrintToStringParamName());
 
 }  // namespace

@@ -1,11 +1,23 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
+#include "core/modules/modules.hpp"
+#include "game/buy_objects/buy_zone.hpp"
+#include "game/items/item_config.hpp"
 #include "game/level/game_level.hpp"
+#include "game/level/level_config.hpp"
+#include "game/painting/level_image_config.hpp"
+#include "game/painting/target_image.hpp"
+#include "game/producers/milestones.hpp"
+#include "game/producers/producers_upgrade_point.hpp"
 #include "game/renovate/renovate_managers.hpp"
 #include "game/renovate/scene_renovate_ui.hpp"
 #include "game/renovate/scene_renovation.hpp"
 #include "game/upgrades/level_upgrade_popup.hpp"
 #include "playthrough/playthrough_test.hpp"
+#include "support/levels.hpp"
 
 namespace {
 
@@ -23,6 +35,43 @@ void PrintTo(const Setting& setting, std::ostream* out) {
     *out << setting.name;
 }
 
+/// What the first level is made of, as the running game has it, so that a new station needs no edit here.
+struct Contents {
+    struct Station {
+        std::string item;
+        std::string upgrade;
+        /// The levels at which its milestones are reached.
+        std::vector<int> milestones;
+    };
+
+    std::string id;
+    /// By id.
+    std::map<std::string, std::string> zoneNames;
+    /// The one that the start money buys.
+    std::string firstZone;
+    std::vector<Station> stations;
+    int pixels = 0;
+};
+
+Contents ContentsOf(const bot::Stage& stage) {
+    Contents contents{.id = stage.level->id()};
+    for (const auto& zone : stage.zones) {
+        contents.zoneNames[zone->config().id] = zone->config().name;
+        if (zone->price() <= static_cast<float>(stage.level->config().startAmount))
+            contents.firstZone = zone->config().name;
+    }
+    for (const auto& station :
+         stage.level->sceneObject().FindAllBelow<game::ProducersUpgradePoint>(engine::Inactive::Include)) {
+        Contents::Station& made = contents.stations.emplace_back(station->itemConfig().id, station->id());
+        for (const auto& milestone :
+             station->FindAllBelow<game::ProducerMilestone>(engine::Inactive::Include))
+            made.milestones.push_back(milestone->level());
+    }
+    const auto& picture = *core::Modules::Get<game::TargetImage>();
+    contents.pixels = std::min(stage.level->image().gameSegments, static_cast<int>(picture.pixels().size()));
+    return contents;
+}
+
 class FirstLevel : public PlaythroughTest, public WithParamInterface<Setting> {
 protected:
     /// Every file below Saves but the last good copies, by its path there.
@@ -36,6 +85,7 @@ protected:
     }
 
     void ExpectSavesOfAFinishedLevel() const {
+        const std::string& id = contents.id;
         json saves = Saves();
         EXPECT_EQ(saves["App/Analytics.save"]["Checkpoint"], json(checkpoints));
         saves.erase("App/Analytics.save");
@@ -46,44 +96,65 @@ protected:
             value = value.is_number_float() ? "float" : "int";
         };
         settle(saves["CrossLevel/Currencies.save"]["SoftCurrencyAmount"]);
-        settle(saves["meadow/LevelDefault.save"]["SpeedBoostersUseCount"]);
-        for (json& level : saves["meadow/ProducersUpgrade.save"]) settle(level);
-        EXPECT_EQ(saves["meadow/upgrades.save"]["customer_2"], true);
-        saves.erase("meadow/upgrades.save");
+        settle(saves[id + "/LevelDefault.save"]["SpeedBoostersUseCount"]);
+        for (json& level : saves[id + "/ProducersUpgrade.save"]) settle(level);
+        EXPECT_EQ(saves[id + "/upgrades.save"]["customer_2"], true);
+        saves.erase(id + "/upgrades.save");
 
-        EXPECT_EQ(saves, json::parse(R"({
-            "CrossLevel/Currencies.save": {"SoftCurrencyAmount": "float"},
-            "CrossLevel/Default.save": {"CurrentLevel": 1, "Renovate_Level": 1},
-            "meadow/BuyZones.save": {"crayon": true, "brush": true},
-            "meadow/FirstShowBoxes.save": {"Welcome": true},
-            "meadow/Image.save": {"ImageColoredPixes": 576},
-            "meadow/LevelDefault.save": {"FirstLaunch": true, "SpeedBoostersUseCount": "int"},
-            "meadow/ProducersUpgrade.save": {"crayon_upgradeLevel": "int", "brush_upgradeLevel": "int"},
-            "meadow/Renovate": {"Renovate_Level": 2},
-            "meadow/Tutorial.save":
-                {"BuyZone_completed": true, "UpgradeStation_completed": true, "LevelUpgrade_completed": true}
-        })"));
+        json zones, stations;
+        for (const auto& [zone, name] : contents.zoneNames) zones[zone] = true;
+        for (const auto& station : contents.stations) stations[station.item + "_upgradeLevel"] = "int";
+        EXPECT_EQ(saves,
+                  json({
+                      {"CrossLevel/Currencies.save", {{"SoftCurrencyAmount", "float"}}},
+                      {"CrossLevel/Default.save", {{"CurrentLevel", 1}, {"Renovate_Level", 1}}},
+                      {id + "/BuyZones.save", zones},
+                      {id + "/FirstShowBoxes.save", {{"Welcome", true}}},
+                      {id + "/Image.save", {{"ImageColoredPixes", contents.pixels}}},
+                      {id + "/LevelDefault.save", {{"FirstLaunch", true}, {"SpeedBoostersUseCount", "int"}}},
+                      {id + "/ProducersUpgrade.save", stations},
+                      {id + "/Renovate", {{"Renovate_Level", 2}}},
+                      {id + "/Tutorial.save",
+                       {{"BuyZone_completed", true},
+                        {"UpgradeStation_completed", true},
+                        {"LevelUpgrade_completed", true}}},
+                  }));
     }
 
     void ExpectEachCheckpointOnce() const {
+        const std::string& id = contents.id;
         ASSERT_GE(checkpoints.size(), 8u);
         EXPECT_THAT(std::span(checkpoints).first(8),
-                    ElementsAre("FirstLaunch", "meadow_Started", "Tutorial_BuyZone_Start",
-                                "BuyZone_meadow_Crayon Stand", "Tutorial_BuyZone_Complete",
+                    ElementsAre("FirstLaunch", id + "_Started", "Tutorial_BuyZone_Start",
+                                "BuyZone_" + id + "_" + contents.firstZone, "Tutorial_BuyZone_Complete",
                                 "Tutorial_UpgradeStation_Start", "Tutorial_UpgradeStation_Complete",
                                 "Tutorial_LevelUpgrade_Start"));
-        EXPECT_THAT(checkpoints,
-                    IsSupersetOf({"Tutorial_LevelUpgrade_Complete", "BuyZone_meadow_Brush Stand",
-                                  "crayon_meadow_Milestone_5", "crayon_meadow_Milestone_10",
-                                  "brush_meadow_Milestone_5", "SceneRenovation_1", "meadow_Completed"}));
+
+        std::vector<std::string> awaited{"Tutorial_LevelUpgrade_Complete", "SceneRenovation_1",
+                                         id + "_Completed"};
+        for (const auto& [zone, name] : contents.zoneNames) awaited.push_back("BuyZone_" + id + "_" + name);
+        // Every milestone up to the level that each station reached, and at least its first.
+        json saves = Saves();
+        for (const auto& station : contents.stations) {
+            const int level = saves[id + "/ProducersUpgrade.save"][station.item + "_upgradeLevel"];
+            EXPECT_GE(level, std::ranges::min(station.milestones)) << station.item;
+            for (const int milestone : station.milestones)
+                if (milestone <= level)
+                    awaited.push_back(fmt::format("{}_{}_Milestone_{}", station.upgrade, id, milestone + 1));
+        }
+        EXPECT_THAT(checkpoints, IsSupersetOf(awaited));
         EXPECT_THAT(std::set(checkpoints.begin(), checkpoints.end()), SizeIs(checkpoints.size()));
     }
+
+    Contents contents;
 };
 
 TEST_P(FirstLevel, IsPlayedFromTheTutorialToTheNextLevel) {
     options.framesPerSecond = GetParam().framesPerSecond;
     screenSize = GetParam().screenSize;
     Start();
+    PlayUntil([] { return true; });
+    contents = ContentsOf(stage());
     if (GetParam().killedHalfWay) {
         PlayUntil([&] { return stage().paintedShare() >= 0.5f; });
         const int painted = stage().paintedPixels();
@@ -94,7 +165,7 @@ TEST_P(FirstLevel, IsPlayedFromTheTutorialToTheNextLevel) {
     player->PlayToLevel(1);
     ExpectSavesOfAFinishedLevel();
     ExpectEachCheckpointOnce();
-    PlayUntil([&] { return stage().level->id() == "seaside"; });
+    PlayUntil([&] { return stage().level->id() == support::GameLevels().at(1).id; });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +208,7 @@ TEST_F(PlaythroughTest, APictureFinishedUnderTheTutorialsMaskStillLeadsOn) {
     dataFolder.Write("Saves/meadow/Image.save", R"({"ImageColoredPixes": 550})");
     options.spending = bot::Spending::FirstZoneOnly;
     Start();
-    PlayUntil([&] { return stage().level->id() == "seaside"; });
+    PlayUntil([&] { return stage().level->id() == support::GameLevels().at(1).id; });
     EXPECT_THAT(checkpoints, Contains("Tutorial_UpgradeStation_Start"));
     EXPECT_THAT(checkpoints, Not(Contains("Tutorial_UpgradeStation_Complete")));
 }

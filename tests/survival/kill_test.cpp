@@ -114,6 +114,6 @@ TEST_P(LevelKillTest, AroundAStoreOfEachFileTheLevelCanBeFinished) {
     for (const std::size_t index : sample) ExpectToGoOnFrom(stores, index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, LevelKillTest, testing::Range(0, levelCount));
+INSTANTIATE_TEST_SUITE_P(Level, LevelKillTest, testing::Range(0, LevelCount()));
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     void LetLooseThenFinish(double seconds) {
         LetLoose(seconds);
         // A level that the monkey has finished would prove nothing, so the bot goes on to the next.
-        PlayUntil([&] { return !stage().level->completed() || player->currentLevel() >= levelCount; });
+        PlayUntil([&] { return !stage().level->completed() || player->currentLevel() >= LevelCount(); });
         FinishLevel();
     }
 };
@@ -42,7 +42,7 @@ TEST_P(MonkeyTest, AfterAFewMinutesTheLevelCanBeFinished) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, MonkeyTest, testing::Range(0, levelCount));
+INSTANTIATE_TEST_SUITE_P(Level, MonkeyTest, testing::Range(0, LevelCount()));
 
 class TutorialMonkeyTest : public MonkeyTest {};
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "playthrough/playthrough_test.hpp"
+#include "support/levels.hpp"
 
 /// Luck for a test's own choices, apart from the game's. The same seed gives the same rolls everywhere.
 class Dice {
@@ -44,4 +45,6 @@ protected:
     NumberedSurvivalTest() : SurvivalTest(GetParam()) {}
 };
 
-constexpr int levelCount = 5;
+inline int LevelCount() {
+    return static_cast<int>(support::GameLevels().size());
+}

@@ -54,6 +54,13 @@ public:
         _info.actions[name] = [method](void* object) { (static_cast<T*>(object)->*method)(); };
     }
 
+    /// For a component: runs once the file that holds it is read, on the one in that file and not on copies.
+    /// Throw to refuse the file. What it refers to in a circle may still be unread.
+    template <auto check>
+    void Check() {
+        _info.check = [](void* object) { (static_cast<const T*>(object)->*check)(); };
+    }
+
     /// Of the components that wake together, lower orders go first. The default is 0.
     void WakeOrder(int order) { _info.wakeOrder = order; }
 

@@ -65,6 +65,12 @@ void ClassInfo::Copy(const void* from, void* to, const Cloner& cloner) const {
         if (field.copy) field.copy(field.member.AddressIn(source), field.member.AddressIn(to), cloner);
 }
 
+void ClassInfo::Check(void* object) const {
+    ForEachClass(*this, object, [](const ClassInfo& part, void* address) {
+        if (part.check) part.check(address);
+    });
+}
+
 std::vector<BoundMember> ClassInfo::BoundMembers(void* object) const {
     std::vector<BoundMember> members;
     ForEachClass(*this, object, [&](const ClassInfo& part, void* address) {

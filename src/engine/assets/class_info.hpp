@@ -76,6 +76,8 @@ struct ClassInfo {
     void Read(std::span<const Data> layers, void* object) const;
     void Read(const Data& data, void* object) const { Read({&data, 1}, object); }
     void Copy(const void* from, void* to, const Cloner& cloner) const;
+    /// Runs the checks of the class and of its bases.
+    void Check(void* object) const;
     /// The class's own, then those of its bases.
     std::vector<BoundMember> BoundMembers(void* object) const;
     /// Empty when there is none of that name.
@@ -96,6 +98,7 @@ struct ClassInfo {
     std::vector<FieldInfo> fields;
     std::vector<Binding> bindings;
     std::map<std::string, std::function<void(void* object)>> actions;
+    void (*check)(void* object) = nullptr;
 };
 
 template <class T>

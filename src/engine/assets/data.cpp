@@ -81,6 +81,10 @@ Data Data::WithSelf(SceneObject& self) const {
     return data;
 }
 
+std::string Data::where() const {
+    return fmt::format("{}:{}", *_place->file, _place->line);
+}
+
 void Data::Fail(std::string_view reason) const {
     std::string message =
         fmt::format("{}:{}: {}{}{}", *_place->file, _place->line, key(), key().empty() ? "" : ": ", reason);

@@ -62,6 +62,8 @@ public:
     SceneObject& FindObject(const std::string& path) const;
     Data WithSelf(SceneObject& self) const;
 
+    /// "levels/meadow/shop.yaml:12": where it is written.
+    std::string where() const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:

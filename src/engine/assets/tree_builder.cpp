@@ -22,6 +22,9 @@ void TreeBuilder::ReadFields() {
             if (const auto enabled = fields.Find("enabled")) component->SetEnabled(enabled->As<bool>());
         component->classInfo().Read(layers, dynamic_cast<void*>(component));
     }
+    for (Component* component : _components)
+        Located(_fields[component].front(),
+                [&] { component->classInfo().Check(dynamic_cast<void*>(component)); });
 }
 
 void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path,
@@ -51,6 +54,8 @@ void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path,
 }
 
 void TreeBuilder::Apply(SceneObject& object, const Data& data) {
+    // The outermost place wins: a station as its level writes it, not as its template does.
+    if (object._source.empty()) object._source = data.where();
     if (const auto source = data.Find("template")) {
         const std::string& path = source->text();
         if (path.find('#') != std::string::npos) source->Fail("must be a whole file, without '#'");

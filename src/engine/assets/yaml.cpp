@@ -1,3 +1,4 @@
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -48,6 +49,37 @@ public:
     }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
+
+    /// The line of the mistake that the parser stopped at, and what it is in plain words.
+    std::pair<int, std::string> Explain(const YAML::Exception& error) const {
+        namespace Says = YAML::ErrorMsg;
+        const int line = std::max(1, error.mark.line + 1);
+        const std::string& said = error.msg;
+        // An unclosed bracket is noticed only lines later; it was opened by the innermost one of its kind.
+        const auto opened = [&](Kind kind, const char* reason) -> std::pair<int, std::string> {
+            for (const Open& open : _open | std::views::reverse)
+                if (open.node.kind == kind) return {open.node.line, reason};
+            return {line, reason};
+        };
+        if (said == Says::END_OF_SEQ_FLOW) return opened(Kind::List, "this '[' is never closed with ']'");
+        if (said == Says::END_OF_MAP_FLOW) return opened(Kind::Map, "this '{' is never closed with '}'");
+        if (said == Says::FLOW_END) return {line, "a ']' or '}' that closes nothing"};
+        if (said == Says::MAP_VALUE)
+            return {line,
+                    "a ':' where no value may start: put a text that holds \": \" in quotes, and indent a "
+                    "key as far as the keys beside it"};
+        if (said == Says::END_OF_MAP || said == Says::END_OF_SEQ)
+            return {line,
+                    "this line is out of step with those above: its indentation is wrong, or it mixes "
+                    "\"- \" items with keys"};
+        if (said == Says::BLOCK_ENTRY)
+            return {line, "a \"- \" item where no list may start (indent with spaces, never with tabs)"};
+        if (said == Says::UNKNOWN_TOKEN)
+            return {line, "a character that cannot start a value: put it in quotes"};
+        if (said.starts_with(Says::INVALID_ESCAPE))
+            return {line, "an unknown escape after '\\' in double quotes: use single quotes for such a text"};
+        return {line, said};
+    }
 
     DataNode document;
 
@@ -116,7 +148,8 @@ DataNode DataNode::Parse(const std::string& yaml, const std::string& file) {
         YAML::Parser parser(stream);
         parser.HandleNextDocument(builder);
     } catch (const YAML::Exception& error) {
-        throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        const auto [line, reason] = builder.Explain(error);
+        throw DataError(fmt::format("{}:{}: {}", file, line, reason));
     }
     return std::move(builder.document);
 }

@@ -30,6 +30,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// "Level/Stand/Place"
     std::string label() const override;
+    /// Where scene data wrote it: "levels/meadow/shop.yaml:12". Empty for one made in code, and for a copy.
+    const std::string& source() const { return _source; }
 
     Transform& transform() const { return _transform; }
     int layer() const { return _layer; }
@@ -143,6 +145,7 @@ private:
     void ExpireTree();
 
     std::string _name;
+    std::string _source;
     mutable Transform _transform{*this};
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -18,6 +18,8 @@ public:
 
     ItemView& Get(const ItemConfig& config);
     ItemView& Get(const std::string& id);
+    /// Every kind that it has a pool for.
+    const ItemsCollection& itemsCollection() const { return *_itemsCollection; }
 
     InitializeOrder order() const override { return InitializeOrder::Init; }
     void Initialize() override;

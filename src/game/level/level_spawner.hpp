@@ -25,6 +25,8 @@ public:
 
 private:
     void Created() override;
+    /// Refuses a level that would load and then go nowhere.
+    void CheckLevels() const;
 
     std::vector<Ref<LevelConfig>> _configs;
     std::optional<SavedCount> _currentLevelIndex;

@@ -1,7 +1,10 @@
 #include "game/painting/level_image_config.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/render/texture.hpp"
 #include "engine/video/video_clip.hpp"
+#include "game/painting/image_generator.hpp"
 
 namespace game {
 
@@ -12,6 +15,17 @@ void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
     type.Field("width", &LevelImageConfig::width).Required().Range(1);
     type.Field("height", &LevelImageConfig::height).Required().Range(1);
     type.Field("gameSegments", &LevelImageConfig::gameSegments).Required().Range(1);
+}
+
+void LevelImageConfig::Read(const Data& data) {
+    Asset::Read(data);
+    const ImageSize size(texture, width, height, gameSegments);
+    if (size.scaled == Size{width, height}) return;
+    const auto place = data.Find("texture");
+    (place ? *place : data)
+        .Fail(fmt::format("its {}x{} texels make a grid of {}x{} cells, not the {}x{} of width and height",
+                          size.original.width, size.original.height, size.scaled.width, size.scaled.height,
+                          width, height));
 }
 
 }  // namespace game

@@ -23,6 +23,10 @@ public:
     int height = 0;
     /// How many pixels complete the picture.
     int gameSegments = 0;
+
+protected:
+    /// Refuses a texture that does not make the grid of `width` by `height` cells.
+    void Read(const Data& data) override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/producers/producers_upgrade_point.hpp"
 
+#include <fmt/format.h>
+
 #include "core/modifiers/numeric_action.hpp"
 #include "core/modifiers/value_modifier.hpp"
 #include "game/containers/world.hpp"
@@ -17,6 +19,20 @@ void ProducerUpgradeConfig::Describe(Class<ProducerUpgradeConfig>& type) {
     type.Field("levels", &ProducerUpgradeConfig::levels).Required().Range(0);
     type.Field("price", &ProducerUpgradeConfig::price).Required();
     type.Field("reward", &ProducerUpgradeConfig::reward).Required();
+}
+
+void ProducerUpgradeConfig::Read(const Data& data) {
+    Asset::Read(data);
+    const auto refuse = [&](const char* field, int level, float value, const char* what) {
+        const auto place = data.Find(field);
+        (place ? *place : data).Fail(fmt::format("at level {} it comes to {}, but {}", level, value, what));
+    };
+    for (int level = 0; level <= levels; ++level) {
+        if (const float value = price.Calculate(level); level < levels && value < 1)
+            refuse("price", level, value, "an upgrade must cost at least 1");
+        if (const float value = reward.Calculate(level); std::ceil(value) < 1)
+            refuse("reward", level, value, "a sale must earn at least 1");
+    }
 }
 
 void ProducersUpgradePoint::Describe(Class<ProducersUpgradePoint>& type) {

@@ -26,6 +26,11 @@ public:
     GameBalanceValueConfig price;
     /// Income per item.
     GameBalanceValueConfig reward;
+
+protected:
+    /// Refuses, at any level, a price below 1 or a reward that earns less than 1 a sale: a station that
+    /// cannot be bought or earns nothing leaves its level stuck.
+    void Read(const Data& data) override;
 };
 
 /// An upgradeable station that makes one kind of item at the producers below it. Its level sets the item's

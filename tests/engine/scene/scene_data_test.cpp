@@ -178,7 +178,10 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
          "size: templates/tin has no such parameter"},
         {"set: {Lid/Tin: {litres: 1}}", "Lid/Tin: Broken has no such object or component"},
         {"children: &loop [*loop]", "an alias cannot stand inside its anchor"},
-        {"scale: 1: 2", "illegal map value"},
+        {"scale: 1: 2", "a ':' where no value may start"},
+        {"position: [1, 2\nscale: 1", "this '[' is never closed with ']'"},
+        {"components: {Tin: {litres: 1}\nscale: 1", "this '{' is never closed with '}'"},
+        {"position: @1", "a character that cannot start a value"},
     };
     for (const auto& [line, message] : cases) {
         Restart();
