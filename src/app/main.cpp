@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/runtime/command_line.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/service.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/files.hpp"
 #include "game/classes.hpp"
 #include "platform/analytics_log.hpp"
-#include "platform/command_line.hpp"
 #include "platform/curl_client.hpp"
 #include "platform/sound_card.hpp"
 #include "platform/window.hpp"

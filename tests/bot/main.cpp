@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bot/bot.hpp"
+#include "engine/runtime/command_line.hpp"
 #include "engine/storage/files.hpp"
-#include "platform/command_line.hpp"
 
 #ifdef DAUBERY_DRAWS
 #include "platform/offscreen.hpp"

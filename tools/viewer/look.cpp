@@ -9,11 +9,11 @@
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/application.hpp"
+#include "engine/runtime/command_line.hpp"
 #include "engine/runtime/report.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "game/classes.hpp"
-#include "platform/command_line.hpp"
 #include "platform/offscreen.hpp"
 #include "support/folders.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/command_line.hpp"
+#include "engine/runtime/command_line.hpp"
 
 #include <fmt/format.h>
 
