@@ -20,7 +20,6 @@
 namespace {
 
 using namespace engine;
-using platform::CommandLine;
 
 constexpr const char* usage = R"(Usage: tools/look WHAT OUT.png [options]
 
@@ -200,13 +199,12 @@ void Look(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunProgram("look", argc, argv, [](std::span<const std::string> arguments) {
+    return RunProgram("look", argc, argv, [](std::span<const std::string> arguments) {
         const CommandLine line(
             arguments, {"--help", "--all"},
             {"--size", "--seconds", "--angle", "--at", "--width", "--assets", "--data-dir"});
         if (line.Has("--help")) return fmt::print("{}", usage);
-        if (line.operands().size() != 2)
-            throw platform::UsageError("say what to look at, and where the picture goes");
+        if (line.operands().size() != 2) throw UsageError("say what to look at, and where the picture goes");
         Look(line);
     });
 }
