@@ -13,9 +13,9 @@
 #include "engine/runtime/report.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/storage/temporary_folder.hpp"
 #include "game/classes.hpp"
 #include "platform/offscreen.hpp"
-#include "support/folders.hpp"
 
 namespace {
 
@@ -153,7 +153,7 @@ MeshPart FloorPart() {
 }
 
 void Look(const CommandLine& line) {
-    const support::TemporaryFolder scratch;
+    const TemporaryFolder scratch;
     Runtime runtime({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                      .dataFolder = line.Text("--data-dir", scratch.path()),
                      .registerClasses = game::RegisterClasses});
