@@ -46,7 +46,7 @@ Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
     _scope = argument._scope;
     if (name.size() == text.size()) return;
 
-    // A number worked out from a parameter is written where the parameter is used.
+    // The result stands where the parameter is used, so that a bad one is reported there.
     const double value = Calculate(argument.number(), text.substr(name.size()), *this);
     _node = _place = &scope->worked.emplace_back(DataNode{.kind = DataNode::Kind::Scalar,
                                                           .key = node.key,
