@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/runtime/command_line.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/service.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/files.hpp"
 #include "game/classes.hpp"
 #include "platform/analytics_log.hpp"
-#include "platform/command_line.hpp"
 #include "platform/curl_client.hpp"
 #include "platform/sound_card.hpp"
 #include "platform/window.hpp"
@@ -28,15 +28,15 @@ constexpr const char* usage = R"(Usage: daubery [options]
   --help          print this
 )";
 
-fs::path DataFolder(const platform::CommandLine& line) {
+fs::path DataFolder(const engine::CommandLine& line) {
     if (line.Has("--data-dir")) return line.Text("--data-dir", "");
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
         return fs::path(data) / "daubery";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/daubery";
-    throw platform::UsageError("there is no home folder to save in, so --data-dir is needed");
+    throw engine::UsageError("there is no home folder to save in, so --data-dir is needed");
 }
 
-void Play(const platform::CommandLine& line) {
+void Play(const engine::CommandLine& line) {
     const engine::Vec2Int size = line.size();
     engine::RuntimeOptions options{.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                                    .dataFolder = DataFolder(line),
@@ -60,11 +60,11 @@ void Play(const platform::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunProgram("daubery", argc, argv, [](std::span<const std::string> arguments) {
-        const platform::CommandLine line(arguments, {"--help", "--version"},
-                                         {"--size", "--data-dir", "--assets"});
+    return engine::RunProgram("daubery", argc, argv, [](std::span<const std::string> arguments) {
+        const engine::CommandLine line(arguments, {"--help", "--version"},
+                                       {"--size", "--data-dir", "--assets"});
         if (!line.operands().empty())
-            throw platform::UsageError("there is no option " + line.operands().front());
+            throw engine::UsageError("there is no option " + line.operands().front());
         if (line.Has("--help")) return fmt::print("{}", usage);
         if (line.Has("--version")) return fmt::print("Daubery {}\n", DAUBERY_VERSION);
         Play(line);

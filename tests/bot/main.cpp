@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bot/bot.hpp"
+#include "engine/runtime/command_line.hpp"
 #include "engine/storage/files.hpp"
-#include "platform/command_line.hpp"
 
 #ifdef DAUBERY_DRAWS
 #include "platform/offscreen.hpp"
@@ -14,8 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using platform::CommandLine;
-using platform::UsageError;
+using engine::CommandLine;
+using engine::UsageError;
 
 constexpr const char* usage = R"(Usage: tools/bot --data-dir DIR --levels N [options]
 Plays the game with no window, from whatever DIR holds, until N levels are finished.
@@ -90,7 +90,7 @@ void Play(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunProgram("daubery-bot", argc, argv, [](std::span<const std::string> arguments) {
+    return engine::RunProgram("daubery-bot", argc, argv, [](std::span<const std::string> arguments) {
         const CommandLine line(
             arguments, {"--help", "--purchases", "--first-zone-only", "--as-taught"},
             {"--data-dir", "--levels", "--seed", "--fps", "--size", "--assets", "--shots"});

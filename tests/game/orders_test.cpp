@@ -87,7 +87,7 @@ TEST_F(OrdersTest, EveryItemIsSoldAndThrownOnceHoweverLateItLands) {
     for (const auto& [addDelay, items, pixels] : cases) {
         SCOPED_TRACE(testing::Message() << addDelay << " s, " << items << " items, " << pixels << " pixels");
         WriteAsset("templates/machine", machineFile);
-        Edit("templates/machine", "0.1", addDelay);
+        Edit("templates/machine", "_addDelay: 0.1", std::string("_addDelay: ") + addDelay);
         Store("first/Image.save", "ImageColoredPixes", 0);
         Open();
         wallet().SetNewAmount(0);

@@ -26,8 +26,22 @@ void ShopTest::Open() {
 }
 
 void ShopTest::Edit(const std::string& path, const std::string& from, const std::string& to) {
+    // "_maxCustomers: 1" must not match "_maxCustomers: 10", nor "0.1" match "0.15".
+    const auto isValue = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '.' || letter == '_' ||
+               letter == '-';
+    };
     std::string yaml = assetsFolder.Read(path + ".yaml");
-    WriteAsset(path, yaml.replace(yaml.find(from), from.size(), to));
+    for (std::size_t at = yaml.find(from); at != std::string::npos; at = yaml.find(from, at + 1)) {
+        const std::size_t end = at + from.size();
+        const bool cutsBefore = at > 0 && isValue(from.front()) && isValue(yaml[at - 1]);
+        const bool cutsAfter = end < yaml.size() && isValue(from.back()) && isValue(yaml[end]);
+        if (cutsBefore || cutsAfter) continue;
+        WriteAsset(path, yaml.replace(at, from.size(), to));
+        return;
+    }
+    throw std::runtime_error(
+        fmt::format("{}.yaml of the fixture has no \"{}\" as a whole value", path, from));
 }
 
 void ShopTest::SwitchOn(const std::string& levelChild) {
@@ -87,6 +101,16 @@ bool ShopTest::Shows(std::string_view path) const {
 
 int ShopTest::painted() const {
     return std::ranges::count_if(picture().pixels(), &Pixel::completed);
+}
+
+TEST_F(ShopTest, EditsReplaceWholeValuesAndSayWhatIsMissing) {
+    WriteAsset("templates/edited", "a: {x: 0.15, y: 0.1}\nb: 10\nc: 1\n");
+    Edit("templates/edited", "0.1", "2");
+    Edit("templates/edited", ": 1", ": 3");
+    EXPECT_EQ(assetsFolder.Read("templates/edited.yaml"), "a: {x: 0.15, y: 2}\nb: 10\nc: 3\n");
+    EXPECT_THAT([&] { Edit("templates/edited", "_maxCustomers: 1", "_maxCustomers: 2"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "templates/edited.yaml of the fixture has no \"_maxCustomers: 1\" as a whole value"));
 }
 
 }  // namespace game

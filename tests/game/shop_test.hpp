@@ -25,7 +25,8 @@ protected:
     void Open();
 
     // Each of these takes effect at the next `Open`.
-    /// Replaces the first `from` in a file of the fixture.
+    /// Replaces the first `from` in a file of the fixture that no letter, digit, point, dash or underscore
+    /// lengthens at either end. Throws when there is none.
     void Edit(const std::string& path, const std::string& from, const std::string& to);
     void SwitchOn(const std::string& levelChild);
     /// Rows from the top, of r, g, b or . for a clear texel.

@@ -1,8 +1,8 @@
 #include "idle/walker/mover.hpp"
 
 #include "idle/idle_test.hpp"
-#include "idle/walker/ceiling_detector.hpp"
 #include "idle/walker/vector_math.hpp"
+#include "idle/walker_extras/ceiling_detector.hpp"
 
 namespace idle {
 namespace {

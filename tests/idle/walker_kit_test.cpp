@@ -2,9 +2,9 @@
 #include "engine/render/light.hpp"
 #include "engine/ui/text.hpp"
 #include "idle/idle_test.hpp"
-#include "idle/walker/audio_control.hpp"
-#include "idle/walker/character_input.hpp"
-#include "idle/walker/trigger_area.hpp"
+#include "idle/walker_extras/audio_control.hpp"
+#include "idle/walker_extras/character_input.hpp"
+#include "idle/walker_extras/trigger_area.hpp"
 
 namespace idle {
 namespace {

@@ -9,19 +9,18 @@
 #include "engine/render/light.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/runtime/application.hpp"
+#include "engine/runtime/command_line.hpp"
 #include "engine/runtime/report.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/storage/temporary_folder.hpp"
 #include "game/classes.hpp"
 #include "kit/scenes/scene_load_manager.hpp"
-#include "platform/command_line.hpp"
 #include "platform/offscreen.hpp"
-#include "support/folders.hpp"
 
 namespace {
 
 using namespace engine;
-using platform::CommandLine;
 
 constexpr const char* usage = R"(Usage: tools/look WHAT OUT.png [options]
 
@@ -176,7 +175,7 @@ void OpenScene(Runtime& runtime, const std::string& name) {
 }
 
 void Look(const CommandLine& line) {
-    const support::TemporaryFolder scratch;
+    const TemporaryFolder scratch;
     Runtime runtime({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                      .dataFolder = line.Text("--data-dir", scratch.path()),
                      .registerClasses = game::RegisterClasses});
@@ -221,13 +220,12 @@ void Look(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return platform::RunProgram("look", argc, argv, [](std::span<const std::string> arguments) {
+    return RunProgram("look", argc, argv, [](std::span<const std::string> arguments) {
         const CommandLine line(
             arguments, {"--help", "--all"},
             {"--size", "--seconds", "--angle", "--at", "--width", "--assets", "--data-dir"});
         if (line.Has("--help")) return fmt::print("{}", usage);
-        if (line.operands().size() != 2)
-            throw platform::UsageError("say what to look at, and where the picture goes");
+        if (line.operands().size() != 2) throw UsageError("say what to look at, and where the picture goes");
         Look(line);
     });
 }

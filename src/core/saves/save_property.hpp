@@ -44,7 +44,8 @@ private:
     std::shared_ptr<SavedKey> _saved;
 };
 
-/// One saved bool, int, float or `SavedRecord`. Making one reads its file, and every set stores it.
+/// One saved bool, int, float or struct that `NamesItsFields`. Making one reads its file, and every set
+/// stores it.
 ///
 /// Where the key or file is known only later, hold a `std::optional` and `emplace` it on first use.
 template <class T>

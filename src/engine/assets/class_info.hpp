@@ -126,6 +126,8 @@ public:
     }
     void Add(const ClassInfo& type);
     const ClassInfo* Find(std::string_view name) const;
+    /// By name.
+    const std::map<std::string, const ClassInfo*, std::less<>>& classes() const { return _classes; }
 
 private:
     std::map<std::string, const ClassInfo*, std::less<>> _classes;

@@ -8,13 +8,51 @@
 
 namespace engine {
 
+namespace {
+
+/// `value` carried through steps such as "* 2.6 + 0.4", in the order written.
+double Calculate(double value, std::string_view steps, const Data& place) {
+    const auto skipSpaces = [&] {
+        steps.remove_prefix(std::min(steps.find_first_not_of(' '), steps.size()));
+    };
+    for (skipSpaces(); !steps.empty(); skipSpaces()) {
+        const char operation = steps.front();
+        steps.remove_prefix(1);
+        skipSpaces();
+        double operand = 0;
+        const auto [end, error] = std::from_chars(steps.data(), steps.data() + steps.size(), operand);
+        if (std::string_view("+-*/").find(operation) == std::string_view::npos || error != std::errc())
+            place.Fail(
+                "expected a parameter, then steps such as + 1.5 or * 2, each an operation and a number");
+        steps.remove_prefix(static_cast<std::size_t>(end - steps.data()));
+        value = operation == '+'   ? value + operand
+                : operation == '-' ? value - operand
+                : operation == '*' ? value * operand
+                                   : value / operand;
+    }
+    return value;
+}
+
+}  // namespace
+
 Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
     : _place(&node), _node(&node), _scope(scope), _self(self) {
     if (node.kind != DataNode::Kind::Parameter) return;
-    if (!scope || !scope->parameters.contains(node.text)) Fail("this file has no parameter " + node.text);
-    const Data& argument = scope->parameters.find(node.text)->second;
+    const std::string_view text = node.text;
+    const std::string name(text.substr(0, text.find_first_of(" +-*/")));
+    if (!scope || !scope->parameters.contains(name)) Fail("this file has no parameter " + name);
+    const Data& argument = scope->parameters.find(name)->second;
     _node = argument._node;
     _scope = argument._scope;
+    if (name.size() == text.size()) return;
+
+    // The result stands where the parameter is used, so that a bad one is reported there.
+    const double value = Calculate(argument.number(), text.substr(name.size()), *this);
+    _node = _place = &scope->worked.emplace_back(DataNode{.kind = DataNode::Kind::Scalar,
+                                                          .key = node.key,
+                                                          .text = fmt::format("{}", value),
+                                                          .file = node.file,
+                                                          .line = node.line});
 }
 
 const std::string& Data::text() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -78,6 +79,8 @@ private:
 struct DataScope {
     SceneObject* root = nullptr;
     std::map<std::string, Data, std::less<>> parameters;
+    /// Numbers worked out from parameters, as in `$rows * 2.6 + 0.4`.
+    mutable std::deque<DataNode> worked;
 };
 
 }  // namespace engine

@@ -31,11 +31,15 @@ std::string MemberAt(const ClassInfo& type, void* object, const void* where) {
 
 }  // namespace
 
+void Warn(const std::string& line) {
+    fmt::print(stderr, "daubery: {}\n", line);
+}
+
 void Report(const std::string& message) {
     auto& reports = Service<Reports>();
     if (!reports.written.insert(message).second) return;
     reports.untaken.push_back(message);
-    fmt::print(stderr, "daubery: {}\n", message);
+    Warn(message);
 }
 
 void Report(Ref<const Object> source, const std::string& message) {

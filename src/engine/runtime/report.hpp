@@ -8,7 +8,10 @@
 
 namespace engine {
 
-/// Writes an error to stderr, once however often it recurs.
+/// Writes one line to stderr under the program's name: something worth knowing that is no error.
+void Warn(const std::string& line);
+
+/// Writes an error as `Warn` does, once however often it recurs.
 void Report(const std::string& message);
 void Report(Ref<const Object> source, const std::string& message);
 /// An empty `Ref` that is a member of the source, or of what it works for, is named.

@@ -79,10 +79,7 @@ void Runtime::Step(float seconds, const Action& draw) {
     Service<Tweens>().Step(Time::deltaTime(), Time::realDeltaTime());
 
     scene().StartNewcomers();
-    scene().Run(Phase::LateTick);
-
-    // particles, trails
-
+    scene().Run(Phase::LateTick);  // particles and trails advance here, after everything has moved
     canvasSystem().LayOut();
 
     Service<Voices>().Step();

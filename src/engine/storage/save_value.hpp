@@ -20,13 +20,13 @@ using SaveValue = std::variant<bool, int, float, std::vector<std::string>, SaveR
 ///         visit("soundsVolume", soundsVolume);
 ///     }
 template <class T>
-concept SavedRecord = requires(T record) {
+concept NamesItsFields = requires(T record) {
     record.VisitFields([](const char*, auto&) {});
 };
 
 template <class T>
 SaveValue ToSaveValue(T value) {
-    if constexpr (SavedRecord<T>) {
+    if constexpr (NamesItsFields<T>) {
         SaveRecord record;
         value.VisitFields([&](const char* name, auto& field) { record.emplace_back(name, field); });
         return record;
@@ -38,7 +38,7 @@ SaveValue ToSaveValue(T value) {
 /// Fills `target` from a value of the shape that `ToSaveValue` gives for it.
 template <class T>
 void FromSaveValue(SaveValue value, T& target) {
-    if constexpr (SavedRecord<T>) {
+    if constexpr (NamesItsFields<T>) {
         auto next = std::get<SaveRecord>(value).begin();
         target.VisitFields(
             [&]<class Field>(const char*, Field& field) { field = std::get<Field>(next++->second); });

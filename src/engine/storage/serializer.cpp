@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/runtime/report.hpp"
 #include "engine/runtime/runtime.hpp"
 
 namespace engine {
@@ -143,9 +144,7 @@ struct Serializer::File {
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
 
-Serializer::Serializer(fs::path folder)
-    : warn([](const std::string& line) { std::fprintf(stderr, "daubery: %s\n", line.c_str()); }),
-      _folder(std::move(folder)) {}
+Serializer::Serializer(fs::path folder) : warn(Warn), _folder(std::move(folder)) {}
 
 Serializer::~Serializer() = default;
 

@@ -31,7 +31,8 @@ public:
     /// Reads the file anew, unless its cached copy holds values whose store failed.
     void CacheFile(std::string_view file = {});
 
-    /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a `SavedRecord`.
+    /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a struct that
+    /// `NamesItsFields`.
     template <class T>
     T Load(std::string_view key, std::string_view file, T fallback) {
         FromSaveValue(LoadValue(key, file, ToSaveValue(fallback)), fallback);

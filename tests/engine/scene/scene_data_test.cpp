@@ -152,6 +152,38 @@ TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
     EXPECT_FALSE(assets().Find<Recipe>("Settings/Recipe"));
 }
 
+TEST_F(SceneData, ANumberMayBeWorkedOutFromAParameterStepByStep) {
+    WriteAsset("templates/row", R"(
+params: {rows: 3}
+components:
+  Tin: {litres: $rows * 2 + 1}
+children:
+  - {name: Lid, position: [0, $rows + 1 * -0.5, 0], components: {Vessel: {litres: $rows / 4}}})");
+    LoadScene(R"(
+children:
+  - {name: Short, template: templates/row}
+  - {name: Long, template: templates/row, with: {rows: 4}})");
+
+    EXPECT_EQ(Get<Tin>("Short").litres, 7);
+    EXPECT_EQ(Get<Tin>("Long").litres, 9);
+    EXPECT_EQ(Get<Vessel>("Short/Lid").litres, 0.75f);
+    EXPECT_EQ(At("Long/Lid").transform().localPosition().y, -2.5f);  // (4 + 1) * -0.5, in the order written
+
+    const std::pair<std::string, std::string> broken[] = {
+        {"$rows ^ 2", "expected a parameter, then steps such as + 1.5 or * 2"},
+        {"$rows * two", "expected a parameter, then steps such as + 1.5 or * 2"},
+        {"$rows * 4", "must be at most 10"},
+        {"$rows / 0", "expected a number"},
+        {"$depth + 1", "this file has no parameter depth"},
+    };
+    for (const auto& [litres, message] : broken) {
+        Restart();
+        WriteAsset("broken", "params: {rows: 3}\nname: Broken\ncomponents: {Tin: {litres: " + litres + "}}");
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); },
+                    ThrowsMessage<DataError>(HasSubstr("broken.yaml:3: litres: " + message)));
+    }
+}
+
 TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
     const std::pair<std::string, std::string> cases[] = {
         {"components: {Can: }", "Can: there is no such component class"},

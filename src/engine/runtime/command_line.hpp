@@ -9,7 +9,7 @@
 
 #include "engine/math/math.hpp"
 
-namespace platform {
+namespace engine {
 
 /// The user has written something that the program does not understand.
 struct UsageError : std::runtime_error {
@@ -29,7 +29,7 @@ public:
     std::vector<float> Numbers(const std::string& option, std::vector<float> fallback,
                                char separator = ',') const;
     /// "--size WxH"
-    engine::Vec2Int size() const;
+    Vec2Int size() const;
     /// What is no option.
     const std::vector<std::string>& operands() const { return _operands; }
 
@@ -43,4 +43,4 @@ private:
 int RunProgram(const char* name, int argc, char** argv,
                const std::function<void(std::span<const std::string>)>& body);
 
-}  // namespace platform
+}  // namespace engine

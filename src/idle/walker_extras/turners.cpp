@@ -1,4 +1,4 @@
-#include "idle/walker/turners.hpp"
+#include "idle/walker_extras/turners.hpp"
 
 #include "idle/movement/steering.hpp"
 #include "idle/walker/vector_math.hpp"

@@ -1,4 +1,4 @@
-#include "idle/walker/click_to_move_controller.hpp"
+#include "idle/walker_extras/click_to_move_controller.hpp"
 
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"

@@ -1,4 +1,4 @@
-#include "idle/walker/trigger_area.hpp"
+#include "idle/walker_extras/trigger_area.hpp"
 
 namespace idle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idle/walker/camera_controller.hpp"
+#include "idle/walker_extras/camera_controller.hpp"
 
 // These turn their own object about its parent's up axis.
 namespace idle {

@@ -1,4 +1,4 @@
-#include "idle/walker/demo_pieces.hpp"
+#include "idle/walker_extras/demo_pieces.hpp"
 
 #include "engine/input/input.hpp"
 #include "engine/input/key_names.hpp"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "idle/walker/demo_pieces.hpp"
+#include "idle/walker_extras/demo_pieces.hpp"
 
 namespace idle {
 

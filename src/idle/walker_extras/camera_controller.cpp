@@ -1,4 +1,4 @@
-#include "idle/walker/camera_controller.hpp"
+#include "idle/walker_extras/camera_controller.hpp"
 
 #include "idle/movement/steering.hpp"
 

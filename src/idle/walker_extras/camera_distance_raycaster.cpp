@@ -1,4 +1,4 @@
-#include "idle/walker/camera_distance_raycaster.hpp"
+#include "idle/walker_extras/camera_distance_raycaster.hpp"
 
 #include "engine/physics/physics.hpp"
 

@@ -1,8 +1,8 @@
-#include "idle/walker/character_input.hpp"
+#include "idle/walker_extras/character_input.hpp"
 
 #include "engine/input/key_names.hpp"
-#include "idle/walker/dead_zone.hpp"
 #include "idle/walker/simple_walker_controller.hpp"
+#include "idle/walker_extras/dead_zone.hpp"
 
 namespace idle {
 

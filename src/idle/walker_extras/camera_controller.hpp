@@ -1,7 +1,7 @@
 #pragma once
 
-#include "idle/walker/camera_input.hpp"
 #include "idle/walker/controller.hpp"
+#include "idle/walker_extras/camera_input.hpp"
 
 namespace idle {
 

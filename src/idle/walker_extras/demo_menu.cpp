@@ -1,4 +1,4 @@
-#include "idle/walker/demo_menu.hpp"
+#include "idle/walker_extras/demo_menu.hpp"
 
 #include "engine/input/input.hpp"
 #include "engine/input/key_names.hpp"

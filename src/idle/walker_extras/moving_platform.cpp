@@ -1,4 +1,4 @@
-#include "idle/walker/moving_platform.hpp"
+#include "idle/walker_extras/moving_platform.hpp"
 
 namespace idle {
 

@@ -1,4 +1,4 @@
-#include "idle/walker/gravity_pieces.hpp"
+#include "idle/walker_extras/gravity_pieces.hpp"
 
 #include "idle/walker/controller.hpp"
 #include "idle/walker/vector_math.hpp"

@@ -1,4 +1,4 @@
-#include "idle/walker/ceiling_detector.hpp"
+#include "idle/walker_extras/ceiling_detector.hpp"
 
 namespace idle {
 

@@ -1,11 +1,11 @@
-#include "platform/command_line.hpp"
+#include "engine/runtime/command_line.hpp"
 
 #include <fmt/format.h>
 
 #include <charconv>
 #include <ranges>
 
-namespace platform {
+namespace engine {
 
 CommandLine::CommandLine(std::span<const std::string> arguments, const std::vector<std::string>& flags,
                          const std::vector<std::string>& options) {
@@ -51,7 +51,7 @@ std::vector<float> CommandLine::Numbers(const std::string& option, std::vector<f
     return numbers;
 }
 
-engine::Vec2Int CommandLine::size() const {
+Vec2Int CommandLine::size() const {
     constexpr float least = 64;
     constexpr float most = 8192;
     const std::vector<float> sides = Numbers("--size", {540, 960}, 'x');
@@ -75,4 +75,4 @@ int RunProgram(const char* name, int argc, char** argv,
     }
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "idle/walker/smoothing.hpp"
+#include "idle/walker_extras/smoothing.hpp"
 
 namespace idle {
 

@@ -1,6 +1,6 @@
-#include "idle/walker/camera_input.hpp"
+#include "idle/walker_extras/camera_input.hpp"
 
-#include "idle/walker/dead_zone.hpp"
+#include "idle/walker_extras/dead_zone.hpp"
 
 namespace idle {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idle/walker/trigger_area.hpp"
+#include "idle/walker_extras/trigger_area.hpp"
 
 namespace idle {
 

@@ -1,4 +1,4 @@
-#include "idle/walker/audio_control.hpp"
+#include "idle/walker_extras/audio_control.hpp"
 
 #include "idle/walker/vector_math.hpp"
 
