@@ -10,28 +10,92 @@ namespace engine {
 
 namespace {
 
-/// `value` carried through steps such as "* 2.6 + 0.4", in the order written.
-double Calculate(double value, std::string_view steps, const Data& place) {
-    const auto skipSpaces = [&] {
-        steps.remove_prefix(std::min(steps.find_first_not_of(' '), steps.size()));
-    };
-    for (skipSpaces(); !steps.empty(); skipSpaces()) {
-        const char operation = steps.front();
-        steps.remove_prefix(1);
-        skipSpaces();
-        double operand = 0;
-        const auto [end, error] = std::from_chars(steps.data(), steps.data() + steps.size(), operand);
-        if (std::string_view("+-*/").find(operation) == std::string_view::npos || error != std::errc())
-            place.Fail(
-                "expected a parameter, then steps such as + 1.5 or * 2, each an operation and a number");
-        steps.remove_prefix(static_cast<std::size_t>(end - steps.data()));
-        value = operation == '+'   ? value + operand
-                : operation == '-' ? value - operand
-                : operation == '*' ? value * operand
-                                   : value / operand;
+/// Works out arithmetic over a file's parameters, such as "(1.6 - $front) / 10": the usual precedence,
+/// parentheses, and a minus sign before any term.
+class Arithmetic {
+public:
+    Arithmetic(std::string_view text, const DataScope& scope, const Data& place)
+        : _text(text), _scope(scope), _place(place) {}
+
+    double Evaluate() {
+        const double value = Sum();
+        if (!Done()) Refuse();
+        return value;
     }
-    return value;
-}
+
+private:
+    double Sum() {
+        for (double value = Product();;) {
+            if (Take('+'))
+                value += Product();
+            else if (Take('-'))
+                value -= Product();
+            else
+                return value;
+        }
+    }
+
+    double Product() {
+        for (double value = Factor();;) {
+            if (Take('*')) {
+                value *= Factor();
+            } else if (Take('/')) {
+                const double divisor = Factor();
+                if (divisor == 0) _place.Fail("divides by zero");
+                value /= divisor;
+            } else {
+                return value;
+            }
+        }
+    }
+
+    double Factor() {
+        if (Take('-')) return -Factor();
+        if (Take('(')) {
+            const double value = Sum();
+            if (!Take(')')) Refuse();
+            return value;
+        }
+        if (Take('$')) {
+            const std::size_t end = std::min(_text.find_first_of(" +-*/()"), _text.size());
+            const std::string name(_text.substr(0, end));
+            _text.remove_prefix(end);
+            const auto parameter = _scope.parameters.find(name);
+            if (parameter == _scope.parameters.end()) _place.Fail("this file has no parameter " + name);
+            return parameter->second.number();
+        }
+        double value = 0;
+        const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
+        if (error != std::errc()) Refuse();
+        _text.remove_prefix(static_cast<std::size_t>(end - _text.data()));
+        return value;
+    }
+
+    bool Take(char symbol) {
+        SkipSpaces();
+        if (_text.empty() || _text.front() != symbol) return false;
+        _text.remove_prefix(1);
+        SkipSpaces();
+        return true;
+    }
+
+    bool Done() {
+        SkipSpaces();
+        return _text.empty();
+    }
+
+    void SkipSpaces() { _text.remove_prefix(std::min(_text.find_first_not_of(' '), _text.size())); }
+
+    [[noreturn]] void Refuse() const {
+        _place.Fail(
+            "expected arithmetic of numbers and parameters, such as $rows * 2.6 + 0.4 or "
+            "(1.6 - $front) / 10");
+    }
+
+    std::string_view _text;
+    const DataScope& _scope;
+    const Data& _place;
+};
 
 }  // namespace
 
@@ -39,15 +103,19 @@ Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
     : _place(&node), _node(&node), _scope(scope), _self(self) {
     if (node.kind != DataNode::Kind::Parameter) return;
     const std::string_view text = node.text;
-    const std::string name(text.substr(0, text.find_first_of(" +-*/")));
-    if (!scope || !scope->parameters.contains(name)) Fail("this file has no parameter " + name);
-    const Data& argument = scope->parameters.find(name)->second;
-    _node = argument._node;
-    _scope = argument._scope;
-    if (name.size() == text.size()) return;
+    const std::string_view name = text.substr(1);
+    if (name.find_first_of(" +-*/()") == std::string_view::npos) {
+        if (!scope || !scope->parameters.contains(name))
+            Fail("this file has no parameter " + std::string(name));
+        const Data& argument = scope->parameters.find(name)->second;
+        _node = argument._node;
+        _scope = argument._scope;
+        return;
+    }
 
-    // The result stands where the parameter is used, so that a bad one is reported there.
-    const double value = Calculate(argument.number(), text.substr(name.size()), *this);
+    // The result stands where the arithmetic is written, so that a bad one is reported there.
+    if (!scope) Fail("there are no parameters here");
+    const double value = Arithmetic(text, *scope, *this).Evaluate();
     _node = _place = &scope->worked.emplace_back(DataNode{.kind = DataNode::Kind::Scalar,
                                                           .key = node.key,
                                                           .text = fmt::format("{}", value),

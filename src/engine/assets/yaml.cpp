@@ -33,9 +33,11 @@ public:
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
-        const bool parameter = tag == "?" && text.starts_with('$');  // "?" marks an unquoted scalar
+        // "?" marks an unquoted scalar. A parameter, or arithmetic over parameters, stands as written.
+        const bool parameter = tag == "?" && (text.starts_with('$') ||
+                                              (text.starts_with('(') && text.find('$') != std::string::npos));
         DataNode node = Make(parameter ? Kind::Parameter : Kind::Scalar, mark);
-        node.text = text.substr(parameter);
+        node.text = text;
         Add(std::move(node), anchor);
     }
 

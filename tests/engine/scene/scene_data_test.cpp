@@ -152,13 +152,13 @@ TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
     EXPECT_FALSE(assets().Find<Recipe>("Settings/Recipe"));
 }
 
-TEST_F(SceneData, ANumberMayBeWorkedOutFromAParameterStepByStep) {
+TEST_F(SceneData, ANumberMayBeWorkedOutFromParametersAsArithmeticReads) {
     WriteAsset("templates/row", R"(
-params: {rows: 3}
+params: {rows: 3, depth: 2}
 components:
   Tin: {litres: $rows * 2 + 1}
 children:
-  - {name: Lid, position: [0, $rows + 1 * -0.5, 0], components: {Vessel: {litres: $rows / 4}}})");
+  - {name: Lid, position: [0, $rows + 1 * -0.5, (1.5 - $rows) / -$depth], components: {Vessel: {litres: $rows / 4}}})");
     LoadScene(R"(
 children:
   - {name: Short, template: templates/row}
@@ -167,13 +167,14 @@ children:
     EXPECT_EQ(Get<Tin>("Short").litres, 7);
     EXPECT_EQ(Get<Tin>("Long").litres, 9);
     EXPECT_EQ(Get<Vessel>("Short/Lid").litres, 0.75f);
-    EXPECT_EQ(At("Long/Lid").transform().localPosition().y, -2.5f);  // (4 + 1) * -0.5, in the order written
+    EXPECT_EQ(At("Long/Lid").transform().localPosition(), Vec3(0, 3.5f, 1.25f));  // 4 + (1 * -0.5)
 
     const std::pair<std::string, std::string> broken[] = {
-        {"$rows ^ 2", "expected a parameter, then steps such as + 1.5 or * 2"},
-        {"$rows * two", "expected a parameter, then steps such as + 1.5 or * 2"},
+        {"$rows ^ 2", "expected arithmetic of numbers and parameters"},
+        {"$rows * two", "expected arithmetic of numbers and parameters"},
+        {"($rows + 1", "expected arithmetic of numbers and parameters"},
         {"$rows * 4", "must be at most 10"},
-        {"$rows / 0", "expected a number"},
+        {"$rows / (3 - $rows)", "divides by zero"},
         {"$depth + 1", "this file has no parameter depth"},
     };
     for (const auto& [litres, message] : broken) {
