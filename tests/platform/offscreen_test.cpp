@@ -99,7 +99,8 @@ TEST_F(OffscreenTest, DrawingsAndRenderTexturesStandUprightAtAnyRenderScale) {
 }
 
 TEST_F(OffscreenTest, DrawingsShownSmallBlendTheirDetailOnEverySide) {
-    // Sprites a fifth as wide as their texels: the first is red and blue stripes of one unit.
+    // Sprites shown a few times smaller than their texels: red and blue stripes of one unit, and plain blue
+    // on odd sides, whose smaller levels must still all be there.
     const struct {
         Vec2Int size;
         const char* stripes;
