@@ -113,6 +113,31 @@ TEST_F(OffscreenTest, AMaskLetsASpriteShowOnlyWhereTheMaskIsOpaque) {
     EXPECT_THAT(ColorAt(3.5f, -1), Shows("#000000"));
 }
 
+TEST_F(OffscreenTest, DrawingsShownSmallBlendTheirDetailOnEverySide) {
+    // Sprites shown a few times smaller than their texels: red and blue stripes of one unit, and plain blue
+    // on odd sides, whose smaller levels must still all be there.
+    const struct {
+        Vec2Int size;
+        const char* stripes;
+        float x;
+        const char* shows;
+    } drawings[] = {{{64, 64}, "#ff0000", -3, "#800080"}, {{45, 27}, "#0000ff", 3, "#0000ff"}};
+    for (const auto& drawing : drawings) {
+        std::string text =
+            fmt::format("<svg width='{0}' height='{1}'><rect width='{0}' height='{1}' fill='#0000ff'/>",
+                        drawing.size.x, drawing.size.y);
+        for (int x = 0; x < drawing.size.x; x += 2)
+            text += fmt::format("<rect x='{}' width='1' height='{}' fill='{}'/>", x, drawing.size.y,
+                                drawing.stripes);
+        const std::string file = fmt::format("drawing{}.svg", drawing.size.x);
+        assetsFolder.Write(file, text + "</svg>");
+        Spawn(
+            fmt::format("{{position: [{}, 0, 0], components: {{SpriteRenderer: {{sprite: {}, size: 2.5}}}}}}",
+                        drawing.x, file));
+    }
+    for (const auto& drawing : drawings) EXPECT_THAT(ColorAt(drawing.x, 0), Shows(drawing.shows));
+}
+
 TEST_F(OffscreenTest, EdgesAreSmoothAndNoCameraMeansBlack) {
     Spawn("{rotation: [0, 0, 20], components: {SpriteRenderer: {size: 4}}}");
     const auto isGrey = [](Texel texel) { return texel.r > 40 && texel.r < 215; };
