@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/runtime/report.hpp"
 
 namespace platform {
 namespace {
@@ -60,7 +61,7 @@ void SoftenPeaks(void*, Uint8* bytes, int size) {
 
 std::unique_ptr<SoundCard> SoundCard::Open() {
     if (!OpenDevice()) {
-        fmt::print(stderr, "daubery: no audio device, so the game is silent ({})\n", SDL_GetError());
+        engine::Warn(fmt::format("no audio device, so the game is silent ({})", SDL_GetError()));
         // Shutting SDL's audio down takes a tenth of a second, so it is left running.
         return nullptr;
     }

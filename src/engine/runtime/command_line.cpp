@@ -5,6 +5,8 @@
 #include <charconv>
 #include <ranges>
 
+#include "engine/runtime/report.hpp"
+
 namespace engine {
 
 CommandLine::CommandLine(std::span<const std::string> arguments, const std::vector<std::string>& flags,
@@ -63,14 +65,15 @@ Vec2Int CommandLine::size() const {
 
 int RunProgram(const char* name, int argc, char** argv,
                const std::function<void(std::span<const std::string>)>& body) {
+    SetProgramName(name);
     try {
         body(std::vector<std::string>(argv + 1, argv + argc));
         return 0;
     } catch (const UsageError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", name, error.what());
+        Warn(fmt::format("{} (see --help)", error.what()));
         return 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", name, error.what());
+        Warn(error.what());
         return 1;
     }
 }

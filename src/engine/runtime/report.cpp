@@ -29,10 +29,19 @@ std::string MemberAt(const ClassInfo& type, void* object, const void* where) {
     return "";
 }
 
+std::string& ProgramName() {
+    static std::string name = "daubery";  // one per process, as stderr is
+    return name;
+}
+
 }  // namespace
 
 void Warn(const std::string& line) {
-    fmt::print(stderr, "daubery: {}\n", line);
+    fmt::print(stderr, "{}: {}\n", ProgramName(), line);
+}
+
+void SetProgramName(std::string name) {
+    ProgramName() = std::move(name);
 }
 
 void Report(const std::string& message) {

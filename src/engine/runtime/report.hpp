@@ -10,6 +10,8 @@ namespace engine {
 
 /// Writes one line to stderr under the program's name: something worth knowing that is no error.
 void Warn(const std::string& line);
+/// The name that `Warn` writes: "daubery" unless `RunProgram` was given another.
+void SetProgramName(std::string name);
 
 /// Writes an error as `Warn` does, once however often it recurs.
 void Report(const std::string& message);

@@ -142,7 +142,7 @@ void LevelUpgradeStep::OnComplete() {
     upgradePopup->showCompleted.Off(this, &LevelUpgradeStep::OnShopOpen);
     upgradePopup->hideBlocker.Remove(this);
     tutorialMask->Hide();
-    _pointCallback.Off();
+    _pointCallback.Off();  // a step completed before its target level stops waiting for it
 }
 
 }  // namespace game
