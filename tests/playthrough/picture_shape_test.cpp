@@ -10,17 +10,17 @@ namespace {
 using namespace testing;
 namespace fs = std::filesystem;
 
-/// The shipped game with the level of tests/data/atoll played first: its picture is 20 x 12 cells, with a
-/// clear lagoon and islets apart, 116 cells to paint.
+/// The shipped game with the level of tests/data/test_islets played first: its picture is 20 x 12 cells,
+/// with a clear lagoon and islets apart, 116 cells to paint.
 class WidePicture : public PlaythroughTest {
 protected:
     WidePicture() {
         copy(support::SourceFolder() / "assets", assets.path(), fs::copy_options::recursive);
-        copy(support::SourceFolder() / "tests/data/atoll", assets.path() / "levels/atoll");
+        copy(support::SourceFolder() / "tests/data/test_islets", assets.path() / "levels/test_islets");
         std::string scene = assets.Read("scenes/GameScene.yaml");
         const std::string list = "_configs: [";
         assets.Write("scenes/GameScene.yaml",
-                     scene.insert(scene.find(list) + list.size(), "levels/atoll/level, "));
+                     scene.insert(scene.find(list) + list.size(), "levels/test_islets/level, "));
         assetsFolder = assets.path();
     }
 
