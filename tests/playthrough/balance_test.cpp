@@ -25,6 +25,8 @@ void ExpectGoodPace(const Level& level, const bot::LevelRecord& record) {
     EXPECT_EQ(record.zonesLeft, 0);
     EXPECT_GE(record.milestones, 2);
     EXPECT_GE(record.Count(Goods::Boost), 1);
+    // Seconds of what the shop really earned in the minute after each offer.
+    EXPECT_THAT(record.boostPrices, AllOf(Not(IsEmpty()), Each(AllOf(Ge(5), Le(180)))));
 }
 
 TEST_F(PlaythroughTest, EveryLevelIsFinishedAtAGoodPace) {

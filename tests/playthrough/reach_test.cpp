@@ -68,8 +68,14 @@ protected:
     /// tapped, at rest or after a swipe.
     void ExpectEverythingWithinReach(const std::string& when) {
         SCOPED_TRACE(stage().level->id() + ", " + when);
-        const auto hudButtons = Find<kit::Hud>()->FindAllBelow<engine::Button>(engine::Inactive::Include);
-        ASSERT_THAT(hudButtons, Not(IsEmpty()));
+        // The level places its booster beside the HUD, as an item of its own.
+        std::vector<engine::Ref<engine::Button>> hudButtons;
+        for (const auto& item : FindAll<kit::HudItem>())
+            for (const auto& button : item->FindAllBelow<engine::Button>(engine::Inactive::Include))
+                hudButtons.push_back(button);
+        ASSERT_TRUE(std::ranges::any_of(hudButtons, [&](const auto& button) {
+            return &button->sceneObject() == &bot::ButtonOf(*stage().booster);
+        }));
 
         std::vector<std::string> faults;
         std::vector<engine::Ref<kit::WorldButton>> unreached;
