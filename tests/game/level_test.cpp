@@ -135,6 +135,28 @@ TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
         EXPECT_EQ(Get<SpriteRenderer>(sprite).mask, video.sprite) << sprite;
 }
 
+/// Big-endian, as PNG chunks count.
+std::string Bytes(std::uint32_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+std::string PngChunk(std::string_view kind, std::string_view data) {
+    std::uint32_t crc = 0xffffffff;
+    for (const char byte : std::string(kind) + std::string(data)) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    return Bytes(data.size()) + std::string(kind) + std::string(data) + Bytes(~crc);
+}
+
+/// A PNG whose header states its size, with no texels after it: only a load that decodes it fails.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    const std::string eightBitRgba("\x08\x06\x00\x00\x00", 5);
+    return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", Bytes(width) + Bytes(height) + eightBitRgba) +
+           PngChunk("IDAT", "") + PngChunk("IEND", "");
+}
+
 // Each would load and then leave the player waiting for ever, so it stops the load before the first frame.
 TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
     struct Case {
@@ -153,6 +175,15 @@ TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
          "templates/station.yaml:27: reward: at level 1 it comes to -8"},
         {"configs/shop", "width: 4, height: 4", "width: 4, height: 3",
          "configs/shop.yaml:7: texture: its 4x4 texels make a grid of 4x4 cells, not the 4x3"},
+        // Refused before any pixel is built or the texture decoded: those cost a few kilobytes a cell.
+        {"configs/shop", "width: 4, height: 4", "width: 64, height: 65",
+         "configs/shop.yaml:7: Image: its 64x65 cells are more than the 4096 (such as 64x64) that a picture "
+         "may have"},
+        {"configs/shop", "width: 4, height: 4", "width: 50000, height: 50000",
+         "configs/shop.yaml:7: Image: its 50000x50000 cells are more than the 4096"},
+        {"configs/shop", "texture: picture.png", "texture: huge.png",
+         "configs/shop.yaml:7: texture: its 4000x4000 texels are more than 8 to a cell's side of the 4x4 "
+         "cells"},
         {"templates/first", "id: berries, price: 50", "id: berries, price: 5",
          "templates/first.yaml:28: Berries: its zone costs 5, within the level's startAmount of 5 like the "
          "zone of "
@@ -160,6 +191,7 @@ TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
         {"scenes/Shop", "items: [configs/shop#Apple, configs/shop#Berry]", "items: [configs/shop#Apple]",
          "templates/first.yaml:28: Berries: it makes berry, which the items pool's collection does not list"},
     };
+    assetsFolder.Write("huge.png", PngHeader(4000, 4000));
     for (const auto& [file, from, to, message] : cases) {
         SCOPED_TRACE(message);
         const std::string original = assetsFolder.Read(std::string(file) + ".yaml");
@@ -247,6 +279,21 @@ TEST_F(PictureTest, BlocksAreAveragedFromOpaqueBlackSoOnlyLargeClearOnesAreSkipp
     Open();
     EXPECT_EQ(Cells(picture().pixels()), "10 ");
     EXPECT_EQ(picture().image().size.oneSegmentPixels, 2);
+}
+
+TEST_F(PictureTest, APictureAsLargeAsAllowedIsBuiltWholeAndItsTextureMayBeEightTimesAsFine) {
+    const std::tuple<int, int, const char*, int> cases[] = {
+        {64, 64, "width: 64, height: 64, gameSegments: 4096", 4096},
+        {64, 128, "width: 32, height: 64, gameSegments: 2048", 2048},
+        {32, 32, "width: 4, height: 4, gameSegments: 16", 16},
+    };
+    for (const auto& [width, height, grid, pixels] : cases) {
+        SCOPED_TRACE(grid);
+        DrawPicture(std::vector<std::string>(height, std::string(width, 'r')));
+        Configure(grid);
+        Open();
+        EXPECT_THAT(picture().pixels(), SizeIs(pixels));
+    }
 }
 
 TEST_F(PictureTest, ABlobGrowsBreadthFirstAndNeverJumpsToAnotherRegion) {

@@ -70,6 +70,10 @@ bool Assets::Exists(const std::string& path) const {
     return fs::is_regular_file(Locate(file), ignored);
 }
 
+fs::path Assets::FileOf(const std::string& path) const {
+    return Locate(Split(path).first);
+}
+
 const DataNode& Assets::Document(const std::string& path) {
     if (const auto found = _documents.find(FileName(path)); found != _documents.end()) return found->second;
     if (!Exists(path)) ThrowMissing(path);

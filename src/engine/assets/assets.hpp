@@ -34,6 +34,8 @@ public:
     SceneObject& LoadScene(const std::string& path);
 
     bool Exists(const std::string& path) const;
+    /// Where the file of a path that exists lies.
+    std::filesystem::path FileOf(const std::string& path) const;
     const DataNode& Document(const std::string& path);
 
     /// What stands before and after the '#'.

@@ -102,6 +102,13 @@ void Texture::LoadPng() {
         throw Unreadable(_file, image.message);
 }
 
+Vec2Int Texture::PngSize(const std::filesystem::path& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    png_image_free(&image);
+    return Vec2Int(image.width, image.height);
+}
+
 void Texture::LoadSvg() {
     std::ifstream stream(_file);
     if (!stream) throw Unreadable(_file, "it cannot be opened");

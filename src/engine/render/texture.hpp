@@ -41,6 +41,9 @@ public:
 
     /// Throws an error that names the file when it is missing or damaged.
     void Load(const std::filesystem::path& file);
+    /// The size that a PNG file's header states, read without decoding the rest: a look that costs nothing
+    /// before a load that may cost much. Zero for what is no readable PNG, which `Load` then explains.
+    static Vec2Int PngSize(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
     int width() const { return _size.x; }

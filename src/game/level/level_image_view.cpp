@@ -26,8 +26,10 @@ void LevelImageView::Created() {
     _player->SetFrame(0);
     for (const auto& sprite : {_bg, _graphics, _overlay}) {
         sprite->sceneObject().SetActive(false);
-        // As wide as set, and as high as the picture's grid.
-        if (sprite->size && image.width > 0) sprite->size->y = sprite->size->x * image.height / image.width;
+        // As large as fits in the size set, in the shape of the picture's grid.
+        if (!sprite->size) continue;
+        const float scale = std::min(sprite->size->x / image.width, sprite->size->y / image.height);
+        *sprite->size = scale * Vec2(image.width, image.height);
     }
 }
 

@@ -10,13 +10,14 @@ namespace game {
 void ImageBuilder::Describe(Class<ImageBuilder>& type) {
     type.Field("_pixelsPool", &ImageBuilder::_pixelsPool).Required();
     type.Field("_maxWidth", &ImageBuilder::_maxWidth).Required();
+    type.Field("_maxHeight", &ImageBuilder::_maxHeight).Range(0);
     type.Field("_colorizeAtInit", &ImageBuilder::_colorizeAtInit);
 }
 
 std::vector<Ref<Pixel>> ImageBuilder::Create(const ImageModel& image) {
     constexpr float faintest = 0.15f;
     const auto [width, height] = image.size.scaled;
-    const float cell = _maxWidth / width;
+    const float cell = _maxHeight > 0 ? std::min(_maxWidth / width, _maxHeight / height) : _maxWidth / width;
 
     std::vector<Ref<Pixel>> pixels;
     for (int row = 0; row < height; ++row) {

@@ -28,8 +28,10 @@ private:
     void Created() override;
 
     MonoPool<Pixel> _pixelsPool;
-    /// The whole picture's width.
+    /// The whole picture is drawn as large as fits in this box, in its own shape; with no height, it is as
+    /// wide as the box.
     float _maxWidth = 0;
+    float _maxHeight = 0;
     bool _colorizeAtInit = false;
 };
 

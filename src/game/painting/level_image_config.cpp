@@ -2,11 +2,37 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/assets.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/video/video_clip.hpp"
 #include "game/painting/image_generator.hpp"
 
 namespace game {
+namespace {
+
+void RefuseOversized(const Data& data) {
+    const auto width = data.Find("width"), height = data.Find("height");
+    // Reading the fields says what is wrong with any that is missing or out of range.
+    if (!width || !height) return;
+    const int columns = width->As<int>(), rows = height->As<int>();
+    if (columns < 1 || rows < 1) return;
+
+    constexpr int side = LevelImageConfig::maxTexelsPerCell;
+    if (std::int64_t{columns} * rows > LevelImageConfig::maxCells)
+        data.Fail(fmt::format("its {}x{} cells are more than the {} (such as 64x64) that a picture may have",
+                              columns, rows, LevelImageConfig::maxCells));
+
+    const auto texture = data.Find("texture");
+    if (!texture || !texture->isScalar() || !texture->text().ends_with(".png") ||
+        !assets().Exists(texture->text()))
+        return;
+    const Vec2Int texels = Texture::PngSize(assets().FileOf(texture->text()));
+    if (texels.x > std::int64_t{columns} * side || texels.y > std::int64_t{rows} * side)
+        texture->Fail(fmt::format("its {}x{} texels are more than {} to a cell's side of the {}x{} cells",
+                                  texels.x, texels.y, side, columns, rows));
+}
+
+}  // namespace
 
 void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
     type.Field("clip", &LevelImageConfig::clip);
@@ -18,6 +44,7 @@ void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
 }
 
 void LevelImageConfig::Read(const Data& data) {
+    RefuseOversized(data);
     Asset::Read(data);
     const ImageSize size(texture, width, height, gameSegments);
     if (size.scaled == Size{width, height}) return;

@@ -24,8 +24,15 @@ public:
     /// How many pixels complete the picture.
     int gameSegments = 0;
 
+    /// Each cell is built as a pixel of two renderers, some 4 KB: every shipped picture fits, 48 x 48 at
+    /// most, and as many as this cost some 16 MB.
+    static constexpr int maxCells = 64 * 64;
+    /// Along a cell's side, of a texture that is cut into blocks.
+    static constexpr int maxTexelsPerCell = 8;
+
 protected:
-    /// Refuses a texture that does not make the grid of `width` by `height` cells.
+    /// Refuses a grid of more than `maxCells` and a texture of more than `maxTexelsPerCell`, both before
+    /// the texture is decoded, and a texture that does not make the grid of `width` by `height` cells.
     void Read(const Data& data) override;
 };
 
