@@ -50,6 +50,16 @@ TEST_F(EntitiesMovementTest, ALongStepEndsOnTheDestination) {
     EXPECT_THAT(PositionOf("Stroller"), IsNear({3.3f, 0, 7.1f}));
 }
 
+TEST_F(EntitiesMovementTest, AWalkEndsInTheFrameOfItsLastStep) {
+    stroller.config = {.speed = 2, .reachDistance = 0.01f};
+    const auto model = WalkTo({1, 0, 0});
+    Run(0.4f, 0.1f);
+    EXPECT_FALSE(model->ended());
+    Step(0.1f);
+    EXPECT_TRUE(model->reached());
+    EXPECT_THAT(heard, ElementsAre("callback", "reach", "end"));
+}
+
 TEST_F(EntitiesMovementTest, ADestinationWithinReachIsReachedNextFrameWithoutMoving) {
     const auto model = WalkTo({0.05f, 0, 0});
     EXPECT_FALSE(model->ended());

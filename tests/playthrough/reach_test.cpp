@@ -119,34 +119,63 @@ protected:
         EXPECT_THAT(stage().boxes(), IsEmpty());
         GoHome();
     }
+
+    /// Plays every level of the list, from its first zone to its last.
+    void ExpectEveryLevelWithinReach() {
+        Start();
+        PlayUntil([] { return true; });
+        const int levels = static_cast<int>(Find<game::LevelSpawner>()->configs().size());
+        ASSERT_GE(levels, 1);
+
+        for (int index = 0; index < levels; ++index) {
+            OpenLevel(index);
+            ExpectEverythingWithinReach("the gift unopened");
+            OpenBoxes();
+            auto zones = stage().zones;
+            std::ranges::stable_sort(zones, {}, &game::BuyZone::price);
+            for (const auto& zone : zones) {
+                ExpectEverythingWithinReach("before " + zone->config().name);
+                zone->Buy();
+                Wait(1.5f);
+                ExpectEverythingWithinReach("with the box of " + zone->config().name);
+                OpenBoxes();
+            }
+            ExpectEverythingWithinReach("with every zone bought");
+        }
+    }
 };
 
 TEST_P(Reach, NothingToTapLiesUnderTheHudAndEverythingCanBeReached) {
-    Start();
-    PlayUntil([] { return true; });
-    const int levels = static_cast<int>(Find<game::LevelSpawner>()->configs().size());
-    ASSERT_GE(levels, 2);
-
-    for (int index = 0; index < levels; ++index) {
-        OpenLevel(index);
-        ExpectEverythingWithinReach("the gift unopened");
-        OpenBoxes();
-        auto zones = stage().zones;
-        std::ranges::stable_sort(zones, {}, &game::BuyZone::price);
-        for (const auto& zone : zones) {
-            ExpectEverythingWithinReach("before " + zone->config().name);
-            zone->Buy();
-            Wait(1.5f);
-            ExpectEverythingWithinReach("with the box of " + zone->config().name);
-            OpenBoxes();
-        }
-        ExpectEverythingWithinReach("with every zone bought");
-    }
+    ExpectEveryLevelWithinReach();
 }
 
-INSTANTIATE_TEST_SUITE_P(, Reach,
-                         Values(Screen{"Phone", {540, 960}}, Screen{"TallPhone", {412, 915}},
-                                Screen{"NarrowPhone", {300, 900}}, Screen{"WideScreen", {1600, 500}}),
-                         PrintToStringParamName());
+/// The level of tests/data/test_deep_shop alone: seven rows of tiles deep, with stations down to the near
+/// edge, and no camera numbers of its own.
+class DeepShopReach : public Reach {
+protected:
+    DeepShopReach() {
+        copy(support::SourceFolder() / "assets", assets.path(), std::filesystem::copy_options::recursive);
+        copy(support::SourceFolder() / "tests/data/test_deep_shop", assets.path() / "levels/test_deep_shop");
+        std::string scene = assets.Read("scenes/GameScene.yaml");
+        const std::size_t list = scene.find("_configs: [");
+        scene.replace(list, scene.find(']', list) + 1 - list, "_configs: [levels/test_deep_shop/level]");
+        assets.Write("scenes/GameScene.yaml", scene);
+        assetsFolder = assets.path();
+    }
+
+    support::TemporaryFolder assets;
+};
+
+TEST_P(DeepShopReach, KeepsEveryStationClearOfTheHudWithTheCameraWorkedOutFromTheFloor) {
+    ExpectEveryLevelWithinReach();
+}
+
+const Screen screens[] = {{"Phone", {540, 960}},
+                          {"TallPhone", {412, 915}},
+                          {"NarrowPhone", {300, 900}},
+                          {"WideScreen", {1600, 500}}};
+
+INSTANTIATE_TEST_SUITE_P(, Reach, ValuesIn(screens), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, DeepShopReach, ValuesIn(screens), PrintToStringParamName());
 
 }  // namespace

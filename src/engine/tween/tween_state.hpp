@@ -22,6 +22,10 @@ public:
 
     void Advance(float deltaTime);
     void Kill();
+    /// Counts as begun that long ago.
+    void Backdate(double seconds) { _clock = seconds; }
+    /// How long until it ends, from now; infinite for one that loops forever.
+    double timeLeft() const { return delay + duration() - _clock; }
 
     /// False ahead of `isEnded` when an owner has gone and no step has noticed yet.
     bool isActive() const;

@@ -17,7 +17,9 @@ TweenState& Tweens::Add(std::unique_ptr<tween::Motion> motion, float duration) {
     if (_free.empty()) Reserve(_slots.size() + _slots.size() / 2 + 16);
     _used.push_back(_free.back());
     _free.pop_back();
-    return _used.back()->emplace(std::move(motion), duration);
+    TweenState& state = _used.back()->emplace(std::move(motion), duration);
+    if (_overshoot > 0) state.Backdate(_overshoot);
+    return state;
 }
 
 void Tweens::Reserve(std::size_t count) {
@@ -26,8 +28,12 @@ void Tweens::Reserve(std::size_t count) {
 }
 
 void Tweens::Step(float deltaTime, float realDeltaTime) {
-    ForEach([=](TweenState& state) {
-        if (!state.isPart()) state.Advance(state.unscaledTime ? realDeltaTime : deltaTime);
+    ForEach([=, this](TweenState& state) {
+        if (state.isPart()) return;
+        const float step = state.unscaledTime ? realDeltaTime : deltaTime;
+        _overshoot = std::max(step - state.timeLeft(), 0.0);
+        state.Advance(step);
+        _overshoot = 0;
     });
     FreeEnded();
 }

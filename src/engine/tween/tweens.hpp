@@ -17,7 +17,9 @@ public:
     TweenState& Add(std::unique_ptr<tween::Motion> motion, float duration);
     void Reserve(std::size_t count);
 
-    /// Tweens that a callback makes meanwhile take their first step in the next frame.
+    /// Tweens that a callback makes meanwhile take their first step in the next frame. Those that the end of
+    /// a tween makes count from that end, not from the frame's: a chain of tweens takes as long at any frame
+    /// rate.
     void Step(float deltaTime, float realDeltaTime);
     /// Call once the scene's objects are gone.
     void EndWithScene();
@@ -38,6 +40,8 @@ private:
     std::vector<Slot*> _used;
     std::vector<Slot*> _ended;
     std::vector<Slot*> _free;
+    /// By how much the tween that is stepping now overshoots its end.
+    double _overshoot = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,14 @@
 
 namespace idle {
 
+namespace {
+
+bool Reached(const MoveModel& model, float reach) {
+    return SqrLength(model.destination - model.currentPosition()) <= reach * reach;
+}
+
+}  // namespace
+
 std::shared_ptr<MoveModel> EntitiesMovement::Move(IMoveEntity& entity, Vec3 position, Action onReach) {
     const auto runningMove = [&]() -> std::shared_ptr<MoveModel> {
         for (const auto& model : _currentModels)
@@ -32,12 +40,15 @@ Routine EntitiesMovement::Walk(std::shared_ptr<MoveModel> model, Action onReach)
     const float reach = model->entity ? model->entity->movementConfig().reachDistance : 0;
 
     while (model->entity) {
-        if (SqrLength(model->destination - model->currentPosition()) <= reach * reach) {
+        // Arriving ends the walk in the frame of the last step, or every walk would cost a frame more at a
+        // lower frame rate.
+        if (!Reached(*model, reach) && !model->entity->blocker().isBlocked() && !moveBlocker.isBlocked())
+            TakeStep(*model);
+        if (Reached(*model, reach)) {
             onReach();
             model->Reach();
             co_return;
         }
-        if (!model->entity->blocker().isBlocked() && !moveBlocker.isBlocked()) TakeStep(*model);
         co_await NextFrame{};
     }
     model->Stop();

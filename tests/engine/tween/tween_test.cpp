@@ -99,6 +99,18 @@ TEST_F(TweenTest, ADelayEndsOnItsFrameAndOnlyUnscaledOnesOutrunAStoppedClock) {
     EXPECT_EQ(log, "unscaled");
 }
 
+TEST_F(TweenTest, WhatTheEndOfADelayStartsCountsFromThatEndSoAChainLastsAsLongAtAnyFrameRate) {
+    // Two one-second delays in a row end in the first frame at or past two seconds.
+    const std::pair<float, int> cases[] = {{0.3f, 7}, {0.32f, 7}, {0.25f, 8}, {1.0f / 15, 30}};
+    for (const auto& [frame, frames] : cases) {
+        tween::Delay(1, [this] { tween::Delay(1, Note("end")); });
+        int stepped = 0;
+        for (; log.empty() && stepped < 100; ++stepped) Step(frame);
+        EXPECT_EQ(stepped, frames) << frame;
+        log.clear();
+    }
+}
+
 TEST_F(TweenTest, ASequenceJoinsTheLastPartAndAppendsAfterTheLongest) {
     const Tween sequence = tween::Sequence()
                                .AppendPause(0.25f)
