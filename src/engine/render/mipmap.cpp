@@ -13,15 +13,17 @@ struct Tap {
     int share;
 };
 
-/// As a linear filter finds them at the centres of the `to` texels that span `from`.
+/// At the centres of the `to` texels that span `from`, to the nearest 256th and a tie to even, as Mesa's
+/// software renderer rounds them (from 513 to 256, every centre is a tie). That renderer finds the centres in
+/// single precision, so on some odd sides (279, 511, 1023) its own mipmaps differ from these in up to one
+/// texel in a hundred, by 1, or by 2 where a difference carries into the next level.
 std::vector<Tap> Taps(int from, int to) {
     std::vector<Tap> taps;
     taps.reserve(static_cast<std::size_t>(to));
     for (int i = 0; i < to; ++i) {
-        const double at = (i + 0.5) * from / to - 0.5;
-        const double first = std::floor(at);
-        taps.push_back({static_cast<int>(first), std::min(static_cast<int>(first) + 1, from - 1),
-                        static_cast<int>(std::lround((at - first) * 256))});
+        const auto at = static_cast<int>(std::nearbyint(((i + 0.5) * from / to - 0.5) * 256));
+        const int first = at >> 8;
+        taps.push_back({first, std::min(first + 1, from - 1), at & 255});
     }
     return taps;
 }

@@ -60,5 +60,15 @@ TEST(Mipmap, EveryChannelIsFilteredOnItsOwn) {
     EXPECT_THAT(half.texels, ElementsAreArray({Texel{100, 50, 20, 155}}));
 }
 
+TEST(Mipmap, APositionHalfwayBetweenTwo256thsRoundsToEven) {
+    // From 513 to 256 the first centre falls at 128.5 256ths past the first texel: 128 of the second one's
+    // colour, not 129.
+    std::vector<int> texels(513, 0);
+    texels[1] = 254;
+    std::vector<int> half(256, 0);
+    half[0] = 127;
+    EXPECT_THAT(Halved({{513, 1}, Greys(texels)}).texels, ElementsAreArray(Greys(half)));
+}
+
 }  // namespace
 }  // namespace engine
