@@ -29,12 +29,30 @@ void ExpectGoodPace(const Level& level, const bot::LevelRecord& record) {
     EXPECT_THAT(record.boostPrices, AllOf(Not(IsEmpty()), Each(AllOf(Ge(5), Le(180)))));
 }
 
-TEST_F(PlaythroughTest, EveryLevelIsFinishedAtAGoodPace) {
+/// The level in which the wallet first holds the price of each renovation, in order: the first while the
+/// first shop is still small, the second in the middle of the game. A renovation asks for its price but does
+/// not take it, so that is when the player can have it.
+const std::vector<std::string> renovationSchedule = {"meadow", "candy"};
+
+TEST_F(PlaythroughTest, EveryLevelIsFinishedAtAGoodPaceAndBringsItsRenovations) {
     Start();
+    std::vector<std::string> renovationsAffordableIn;
+    const auto watchRenovation = [&](const Level& level) {
+        const game::SceneRenovation& renovation = *stage().renovation;
+        if (!renovation.isRenovating() && !renovation.IsFullyRenoved() &&
+            renovation.renovateManager->level() == std::ssize(renovationsAffordableIn) &&
+            stage().wallet->amount() >= renovation.GetPrice())
+            renovationsAffordableIn.push_back(level.id);
+    };
     for (const Level& level : GameLevels()) {
+        PlayUntil([&] {
+            watchRenovation(level);
+            return player->currentLevel() > level.index;
+        });
         player->PlayToLevel(level.index + 1);
         ExpectGoodPace(level, record());
     }
+    EXPECT_EQ(renovationsAffordableIn, renovationSchedule);
 
     // Past the last level, its finished picture is shown again.
     const auto count = static_cast<int>(GameLevels().size());

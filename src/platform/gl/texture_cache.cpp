@@ -3,22 +3,19 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/mipmap.hpp"
+
 namespace platform {
 namespace {
 
+using engine::Bitmap;
 using engine::Texel;
 using engine::Texture;
 using engine::Vec2Int;
-
-struct Bitmap {
-    Vec2Int size;
-    std::vector<Texel> texels;
-};
 
 Bitmap Rasterize(const Texture& texture) {
     // Small drawings get texels to spare, since they are often shown larger than they say.
@@ -47,53 +44,6 @@ void Premultiply(std::span<Texel> texels) {
         for (std::uint8_t* channel : {&texel.r, &texel.g, &texel.b})
             *channel = static_cast<std::uint8_t>((*channel * texel.a + 127) / 255);
     }
-}
-
-/// Where a texel of the next smaller mipmap level takes its colour from along one side: two neighbours, and
-/// the second one's share in 256ths.
-struct Tap {
-    int first;
-    int second;
-    int share;
-};
-
-/// As a linear filter finds them at the centres of the `to` texels that span `from`.
-std::vector<Tap> Taps(int from, int to) {
-    std::vector<Tap> taps;
-    for (int i = 0; i < to; ++i) {
-        const double at = (i + 0.5) * from / to - 0.5;
-        const double first = std::floor(at);
-        taps.push_back({static_cast<int>(first), std::min(static_cast<int>(first) + 1, from - 1),
-                        static_cast<int>(std::lround((at - first) * 256))});
-    }
-    return taps;
-}
-
-Texel Mix(Texel a, Texel b, int share) {
-    const auto mix = [share](int x, int y) {
-        return static_cast<std::uint8_t>((x * 256 + (y - x) * share + 128) >> 8);
-    };
-    return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b), mix(a.a, b.a)};
-}
-
-/// The next level of a mipmap, filtered as a graphics driver makes it: across, then up.
-Bitmap Halved(const Bitmap& bitmap) {
-    const Vec2Int size = glm::max(bitmap.size / 2, 1);
-    const std::vector<Tap> across = Taps(bitmap.size.x, size.x);
-    Bitmap half{size};
-    half.texels.reserve(static_cast<std::size_t>(size.x) * size.y);
-    const auto at = [&](int x, int y) {
-        return bitmap.texels[static_cast<std::size_t>(y) * bitmap.size.x + x];
-    };
-    for (const Tap& row : Taps(bitmap.size.y, size.y)) {
-        for (const Tap& column : across) {
-            const Texel below = Mix(at(column.first, row.first), at(column.second, row.first), column.share);
-            const Texel above =
-                Mix(at(column.first, row.second), at(column.second, row.second), column.share);
-            half.texels.push_back(Mix(below, above, row.share));
-        }
-    }
-    return half;
 }
 
 void UploadLevel(int level, const Bitmap& bitmap) {
