@@ -158,11 +158,11 @@ TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
 
 TEST_F(SceneData, ANumberMayBeWorkedOutFromParametersAsArithmeticReads) {
     WriteAsset("templates/row", R"(
-params: {rows: 3, depth: 2}
+params: {rows: 3, depth: 2, half: 0 - $rows / 2}
 components:
   Tin: {litres: $rows * 2 + 1}
 children:
-  - {name: Lid, position: [0, $rows + 1 * -0.5, (1.5 - $rows) / -$depth], components: {Vessel: {litres: $rows / 4}}})");
+  - {name: Lid, position: [$half, $rows + 1 * -0.5, (1.5 - $rows) / -$depth], components: {Vessel: {litres: $rows / 4}}})");
     LoadScene(R"(
 children:
   - {name: Short, template: templates/row}
@@ -173,7 +173,7 @@ children:
     EXPECT_EQ(Get<Tin>("Long").litres, 9);
     EXPECT_EQ(Get<Tin>("Single").litres, 3);
     EXPECT_EQ(Get<Vessel>("Short/Lid").litres, 0.75f);
-    EXPECT_EQ(At("Long/Lid").transform().localPosition(), Vec3(0, 3.5f, 1.25f));  // 4 + (1 * -0.5)
+    EXPECT_EQ(At("Long/Lid").transform().localPosition(), Vec3(-2, 3.5f, 1.25f));  // 4 + (1 * -0.5)
 
     const std::pair<std::string, float> sums[] = {
         {"0 - 4.5", -4.5f}, {"4.5 / ($rows - 10)", 0.5f},
