@@ -26,6 +26,11 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // What is left is no option of the library's.
+    if (argc > 1) {
+        fmt::print(stderr, "bench: there is no option {}\n", argv[1]);
+        return 2;
+    }
     LineReporter reporter;
     return benchmark::RunSpecifiedBenchmarks(&reporter) > 0 ? 0 : 2;
 }

@@ -177,7 +177,7 @@ TEST_F(TutorialMasks, MoveOnToAButtonWhenHiddenAndShownInOneFrame) {
     EXPECT_THAT(AnchoredAt(circle), IsAt(0, -350, 0));
 
     mask().Hide();
-    mask().ShowCanvas(Get<RectTransform>("Canvas/Open"), 400);
+    mask().ShowCanvas(Get<RectTransform>("Canvas/Open"), {.diameter = 400});
     Wait(1.1f);
     EXPECT_EQ(AlphaOf(overlay), 1);
     EXPECT_THAT(AnchoredAt(circle), IsNear({250, -600, 0}, 0.1f));

@@ -1,7 +1,11 @@
+#include <set>
+
 #include "bot/sight.hpp"
 #include "engine/runtime/application.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rects.hpp"
+#include "engine/ui/text.hpp"
 #include "game/boosters/speed_booster.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/level/camera_swipe_controller.hpp"
@@ -12,6 +16,7 @@
 #include "kit/buttons/world_button.hpp"
 #include "kit/currencies/currency_model.hpp"
 #include "kit/hud/hud.hpp"
+#include "kit/tutorial_mask/tutorial_mask.hpp"
 #include "playthrough/playthrough_test.hpp"
 #include "support/pointer.hpp"
 
@@ -64,15 +69,20 @@ protected:
         Wait(1.5f);
     }
 
-    /// With the camera at rest, no world button lies even partly under a button of the HUD; and each can be
-    /// tapped, at rest or after a swipe.
-    void ExpectEverythingWithinReach(const std::string& when) {
-        SCOPED_TRACE(stage().level->id() + ", " + when);
+    static std::vector<engine::Ref<engine::Button>> HudButtons() {
         // The level places its booster beside the HUD, as an item of its own.
         std::vector<engine::Ref<engine::Button>> hudButtons;
         for (const auto& item : FindAll<kit::HudItem>())
             for (const auto& button : item->FindAllBelow<engine::Button>(engine::Inactive::Include))
                 hudButtons.push_back(button);
+        return hudButtons;
+    }
+
+    /// With the camera at rest, no world button lies even partly under a button of the HUD; and each can be
+    /// tapped, at rest or after a swipe.
+    void ExpectEverythingWithinReach(const std::string& when) {
+        SCOPED_TRACE(stage().level->id() + ", " + when);
+        const auto hudButtons = HudButtons();
         ASSERT_TRUE(std::ranges::any_of(hudButtons, [&](const auto& button) {
             return &button->sceneObject() == &bot::ButtonOf(*stage().booster);
         }));
@@ -168,6 +178,43 @@ protected:
 
 TEST_P(DeepShopReach, KeepsEveryStationClearOfTheHudWithTheCameraWorkedOutFromTheFloor) {
     ExpectEveryLevelWithinReach();
+}
+
+TEST_P(Reach, TheTutorialsWordsCoverNothingToTap) {
+    Start();
+    std::set<std::string> faults;
+    int looks = 0;
+    std::optional<Vec2> lastCircle;
+    PlayUntil([&] {
+        const kit::UiMask& mask = *stage().mask;
+        const bool shown = mask.isWorking() && mask.canvasGroup().alpha() == 1;
+        const engine::Rect circle = ScreenRectOf(mask.sceneObject());
+        // Once the circle has come to rest on what it points at.
+        if (shown && std::exchange(lastCircle, circle.center()) == circle.center()) {
+            ++looks;
+            const engine::Rect words = ScreenRectOf(mask.FindBelow<engine::Text>()->sceneObject());
+            std::vector<const engine::SceneObject*> taps;
+            for (const auto& tap : FindAll<kit::WorldButton>())
+                if (tap->isWorking()) taps.push_back(&tap->sceneObject());
+            for (const auto& button : FindAll<engine::Button>())
+                if (button->isWorking()) taps.push_back(&button->sceneObject());
+            for (const engine::SceneObject* tap : taps) {
+                const engine::Rect spot = ScreenRectOf(*tap);
+                // What the circle points at, and what catches a tap anywhere, may lie under the words.
+                const bool pointedAt = glm::distance(spot.center(), circle.center()) < circle.size.x / 2;
+                const bool everywhere =
+                    spot.size.x >= engine::screen().size.x && spot.size.y >= engine::screen().size.y;
+                if (!pointedAt && !everywhere && !IsEmpty(Intersection(words, spot)))
+                    faults.insert(
+                        fmt::format("{}: the words cover {}", stage().lesson()->label(), tap->label()));
+            }
+        } else if (!shown) {
+            lastCircle.reset();
+        }
+        return !stage().lesson();
+    });
+    EXPECT_GE(looks, 3);
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 const Screen screens[] = {{"Phone", {540, 960}},

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/assets.hpp"
 #include "engine/prelude.hpp"
@@ -28,19 +30,49 @@ WHAT is a scene (Loading), a template (templates/worker), a mesh (meshes/props#E
 of meshes (meshes/props), which are laid out in rows from the back.
 
   --size WxH         of the picture (540x960)
-  --seconds S        play that long first. A scene other than the first is reached as a player
-                     reaches it, from the first, and S counts from the end of its load, as the
-                     loading screen begins to fade. Without it a template that has anything to
-                     show in 3D is not woken, and so needs none of the game round it
+  --seconds S        play that long first, from 0 to 3600. A scene other than the first is
+                     reached as a player reaches it, from the first, and S counts from the end
+                     of its load, as the loading screen begins to fade. Without it a template
+                     that has anything to show in 3D is not woken, and so needs none of the
+                     game round it
   --all              also show what is inactive in a template
-  --angle PITCH,YAW  of the camera (50,0)
+  --angle PITCH,YAW  of the camera, in degrees, the pitch from -90 to 90 (50,0)
   --at X,Y,Z         what it looks at (the middle of everything)
-  --width W          how much is in view there (everything)
+  --width W          how much is in view there, from 0.1 to 10000 (everything)
   --assets DIR       where WHAT is
   --data-dir DIR     saves to start from and write to (none)
 
 A scene is seen through its own camera unless --angle, --at or --width is given.
 )";
+
+/// The numbers that the command line gives, each checked before anything is loaded.
+struct Choices {
+    explicit Choices(const CommandLine& line)
+        : size(line.size()),
+          seconds(line.Number("--seconds", 0, 0, 3600)),
+          angle(Angle(line)),
+          width(line.Number("--width", 10, 0.1f, 10'000)) {
+        if (line.Has("--at")) {
+            const auto numbers = line.Numbers("--at", {0, 0, 0});
+            at = Vec3(numbers[0], numbers[1], numbers[2]);
+        }
+    }
+
+    static Vec2 Angle(const CommandLine& line) {
+        const auto numbers = line.Numbers("--angle", {50, 0});
+        // Past straight down or up, the picture would be upside down.
+        if (std::abs(numbers[0]) > 90)
+            throw UsageError(fmt::format("--angle takes a pitch from -90 to 90 degrees, not {}", numbers[0]));
+        return {numbers[0], numbers[1]};
+    }
+
+    Vec2Int size;
+    float seconds;
+    /// Pitch and yaw, in degrees.
+    Vec2 angle;
+    std::optional<Vec3> at;
+    float width;
+};
 
 /// Shows the drawables of a template that stays asleep.
 class Portrait : public Drawable {
@@ -124,17 +156,14 @@ void ShowTemplate(const std::string& path, const CommandLine& line) {
     if (const auto light = root.FindBelow<Light>()) static_cast<Lighting&>(Add<Light>()) = *light;
 }
 
-void AddCamera(const CommandLine& line, const std::vector<Vec3>& corners) {
-    const Vec3 middle = ExtentOf(corners).center();
-    const auto angle = line.Numbers("--angle", {50, 0});
-    const auto at = line.Numbers("--at", {middle.x, middle.y, middle.z});
-    const Quat rotation = Euler({angle[0], angle[1], 0});
-    const Vec3 target(at[0], at[1], at[2]);
+void AddCamera(const CommandLine& line, const Choices& choices, const std::vector<Vec3>& corners) {
+    const Quat rotation = Euler({choices.angle.x, choices.angle.y, 0});
+    const Vec3 target = choices.at.value_or(ExtentOf(corners).center());
 
     Vec2 frame(0.1f);
     for (const Vec3& corner : corners)
         frame = glm::max(frame, glm::abs(Vec2(glm::inverse(rotation) * (corner - target))) * 2.3f);
-    if (line.Has("--width")) frame = Vec2(std::max(line.Numbers("--width", {10})[0], 0.1f), 0);
+    if (line.Has("--width")) frame = Vec2(choices.width, 0);
 
     auto& camera = Add<Camera>();
     camera.priority = std::numeric_limits<int>::max();
@@ -174,12 +203,12 @@ void OpenScene(Runtime& runtime, const std::string& name) {
     }
 }
 
-void Look(const CommandLine& line) {
+void Look(const CommandLine& line, const Choices& choices) {
     const TemporaryFolder scratch;
     Runtime runtime({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                      .dataFolder = line.Text("--data-dir", scratch.path()),
                      .registerClasses = game::RegisterClasses});
-    screen().size = line.size();
+    screen().size = choices.size;
 
     std::string what = line.operands()[0];
     if (what.starts_with("assets/")) what.erase(0, what.find('/') + 1);
@@ -192,12 +221,11 @@ void Look(const CommandLine& line) {
     else
         ShowTemplate(what, line);
 
-    for (int frames = Truncate(line.Numbers("--seconds", {0})[0] / frame); frames > 0; --frames)
-        runtime.Step(frame);
+    for (int frames = Truncate(choices.seconds / frame); frames > 0; --frames) runtime.Step(frame);
 
     const std::vector<Vec3> corners = CornersOfEverything();
     if (!Camera::main() || line.Has("--angle") || line.Has("--at") || line.Has("--width"))
-        AddCamera(line, corners);
+        AddCamera(line, choices, corners);
     Mesh floor(FloorPart());
     if (!isScene) {
         auto& renderer = Add<MeshRenderer>();
@@ -225,7 +253,8 @@ int main(int argc, char** argv) {
             arguments, {"--help", "--all"},
             {"--size", "--seconds", "--angle", "--at", "--width", "--assets", "--data-dir"});
         if (line.Has("--help")) return fmt::print("{}", usage);
+        const Choices choices(line);
         if (line.operands().size() != 2) throw UsageError("say what to look at, and where the picture goes");
-        Look(line);
+        Look(line, choices);
     });
 }

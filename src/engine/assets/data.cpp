@@ -1,6 +1,9 @@
 #include "engine/assets/data.hpp"
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -10,16 +13,21 @@ namespace engine {
 
 namespace {
 
-/// Works out arithmetic over a file's parameters, such as "(1.6 - $front) / 10": the usual precedence,
-/// parentheses, and a minus sign before any term.
+/// Works out arithmetic over numbers and a file's parameters, such as "(1.6 - $front) / 10" or "0 - 4.5":
+/// the usual precedence, parentheses, and a minus sign before any term.
 class Arithmetic {
 public:
-    Arithmetic(std::string_view text, const DataScope& scope, const Data& place)
-        : _text(text), _scope(scope), _place(place) {}
+    /// A text is taken for arithmetic only where a number is asked for, and a plain number never is.
+    static bool Resembles(std::string_view text) { return text.find_first_of("+-*/()$") != text.npos; }
+
+    Arithmetic(std::string_view text, const DataScope* scope, const Data& place)
+        : _text(text), _written(text), _scope(scope), _place(place) {}
 
     double Evaluate() {
         const double value = Sum();
         if (!Done()) Refuse();
+        if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+            _place.Fail(fmt::format("\"{}\" works out to a number too large", _written));
         return value;
     }
 
@@ -60,10 +68,16 @@ private:
             const std::size_t end = std::min(_text.find_first_of(" +-*/()"), _text.size());
             const std::string name(_text.substr(0, end));
             _text.remove_prefix(end);
-            const auto parameter = _scope.parameters.find(name);
-            if (parameter == _scope.parameters.end()) _place.Fail("this file has no parameter " + name);
+            if (name.empty()) Refuse();
+            if (!_scope) _place.Fail("there are no parameters here");
+            const auto parameter = _scope->parameters.find(name);
+            if (parameter == _scope->parameters.end()) _place.Fail("this file has no parameter " + name);
             return parameter->second.number();
         }
+        // Digits only: the parser of numbers would also take words such as "inf".
+        if (_text.empty() ||
+            !(std::isdigit(static_cast<unsigned char>(_text.front())) || _text.front() == '.'))
+            Refuse();
         double value = 0;
         const auto [end, error] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
         if (error != std::errc()) Refuse();
@@ -88,12 +102,14 @@ private:
 
     [[noreturn]] void Refuse() const {
         _place.Fail(
-            "expected arithmetic of numbers and parameters, such as $rows * 2.6 + 0.4 or "
-            "(1.6 - $front) / 10");
+            fmt::format("expected arithmetic of numbers and parameters, such as $rows * 2.6 + 0.4 or "
+                        "(1.6 - $front) / 10, not \"{}\"",
+                        _written));
     }
 
     std::string_view _text;
-    const DataScope& _scope;
+    const std::string_view _written;
+    const DataScope* _scope;
     const Data& _place;
 };
 
@@ -115,7 +131,7 @@ Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
 
     // The result stands where the arithmetic is written, so that a bad one is reported there.
     if (!scope) Fail("there are no parameters here");
-    const double value = Arithmetic(text, *scope, *this).Evaluate();
+    const double value = Arithmetic(text, scope, *this).Evaluate();
     _node = _place = &scope->worked.emplace_back(DataNode{.kind = DataNode::Kind::Scalar,
                                                           .key = node.key,
                                                           .text = fmt::format("{}", value),
@@ -134,6 +150,8 @@ double Data::number() const {
     const char* end = digits.data() + digits.size();
     double value = 0;
     const auto result = std::from_chars(digits.data(), end, value);
+    if (result.ptr != end && Arithmetic::Resembles(digits))
+        return Arithmetic(digits, _scope, *this).Evaluate();
     if (result.ec != std::errc() || result.ptr != end ||
         !(std::abs(value) <= std::numeric_limits<float>::max()))
         Fail(fmt::format("expected a number, not \"{}\"", digits));

@@ -48,6 +48,7 @@ public:
 
     const std::string& key() const { return _place->key; }
     const std::string& text() const;
+    /// A number as written, or arithmetic over numbers and parameters such as `4.5 / ($rows - 10)`.
     /// Always finite.
     double number() const;
     std::vector<Data> items() const;

@@ -53,6 +53,14 @@ std::vector<float> CommandLine::Numbers(const std::string& option, std::vector<f
     return numbers;
 }
 
+float CommandLine::Number(const std::string& option, float fallback, float lowest, float highest) const {
+    const float number = Numbers(option, {fallback}).front();
+    if (number < lowest || number > highest)
+        throw UsageError(
+            fmt::format("{} takes a number from {} to {}, not {}", option, lowest, highest, number));
+    return number;
+}
+
 Vec2Int CommandLine::size() const {
     constexpr float least = 64;
     constexpr float most = 8192;

@@ -28,6 +28,8 @@ public:
     /// As many numbers as `fallback` has, with `separator` between them.
     std::vector<float> Numbers(const std::string& option, std::vector<float> fallback,
                                char separator = ',') const;
+    /// One number from `lowest` to `highest`.
+    float Number(const std::string& option, float fallback, float lowest, float highest) const;
     /// "--size WxH"
     Vec2Int size() const;
     /// What is no option.

@@ -117,7 +117,7 @@ void LevelUpgradeStep::OnLevelUp(int newLevel) {
 void LevelUpgradeStep::OnEnoughMoney() {
     popupStorage->WaitFor(*upgradePopup);
     levelUpgradeButton->sceneObject().SetActive(true);
-    tutorialMask->ShowCanvas(levelUpgradeButton->rectTransform(), _buttonMask.diameter);
+    tutorialMask->ShowCanvas(levelUpgradeButton->rectTransform(), _buttonMask);
     upgradePopup->showStarted.Once(this, &LevelUpgradeStep::OnShopOpening);
     upgradePopup->showCompleted.Once(this, &LevelUpgradeStep::OnShopOpen);
 }
@@ -134,7 +134,7 @@ void LevelUpgradeStep::OnShopOpening() {
 
 void LevelUpgradeStep::OnShopOpen() {
     upgradePopup->hideBlocker.Add(this);
-    tutorialMask->ShowCanvas(upgradePopup->GetChipest()->button().rectTransform(), _upgradeMask.diameter);
+    tutorialMask->ShowCanvas(upgradePopup->GetChipest()->button().rectTransform(), _upgradeMask);
 }
 
 void LevelUpgradeStep::OnComplete() {

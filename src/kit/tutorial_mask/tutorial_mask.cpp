@@ -13,9 +13,14 @@
 
 namespace kit {
 
+EnumNames<WordsSide> NamesOf(WordsSide) {
+    return {{"Above", WordsSide::Above}, {"Left", WordsSide::Left}, {"Right", WordsSide::Right}};
+}
+
 void MaskData::Describe(Class<MaskData>& type) {
     type.Field("delta", &MaskData::delta);
     type.Field("diameter", &MaskData::diameter).Range(0);
+    type.Field("words", &MaskData::words);
 }
 
 void TutorialMask::Describe(Class<TutorialMask>& type) {
@@ -24,6 +29,8 @@ void TutorialMask::Describe(Class<TutorialMask>& type) {
     type.Field("_hand", &TutorialMask::_hand).Required();
     type.Field("_label", &TutorialMask::_label).Required();
     type.Field("_labelDelta", &TutorialMask::_labelDelta);
+    type.Field("_words", &TutorialMask::_words);
+    type.Field("_wordsGap", &TutorialMask::_wordsGap);
     type.Field("_defaultDiameter", &TutorialMask::_defaultDiameter).Range(0);
     type.Field("_sizeDeltaDuration", &TutorialMask::_sizeDeltaDuration).Range(0);
     type.Field("_moveDuration", &TutorialMask::_moveDuration).Range(0);
@@ -50,8 +57,8 @@ void TutorialMask::ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta) {
     ShowWorld(worldPosition, {delta, diameter});
 }
 
-void TutorialMask::ShowCanvas(const RectTransform& target, float radius) {
-    ShowCanvas(target.transform().position(), {.diameter = radius});
+void TutorialMask::ShowCanvas(const RectTransform& target, MaskData data) {
+    ShowCanvas(target.transform().position(), data);
     _aim = {&target, [this, &target] { _mask->transform().SetPosition(target.transform().position()); }};
 }
 
@@ -70,6 +77,7 @@ void TutorialMask::ShowAt(Vec2 point, MaskData data) {
 void TutorialMask::Show(MaskData data, Tween move) {
     const Tween animation = RestartAnimation();
     SetPartsActive(true);
+    PlaceWords(data.words);
     animation.Join(TweenShortcuts::FadeIn(_mask->canvasGroup(), _fadeDuration))
         .Join(TweenShortcuts::FadeIn(_overlay, _fadeDuration))
         .Join(TweenShortcuts::FadeIn(_label->canvasGroup(), _fadeDuration))
@@ -137,6 +145,25 @@ void TutorialMask::SetPartsActive(bool active) {
     _mask->sceneObject().SetActive(active);
     _overlay->sceneObject().SetActive(active);
     _hand->sceneObject().SetActive(active);
+}
+
+void TutorialMask::PlaceWords(WordsSide side) {
+    if (!_words) return;
+    const Vec2 reach = _words->sizeDelta() / 2.0f + _wordsGap;
+    switch (side) {
+        case WordsSide::Above:
+            _words->SetAnchors({0.5f, 1}, {0.5f, 1});
+            _words->SetAnchoredPosition({0, reach.y});
+            break;
+        case WordsSide::Left:
+            _words->SetAnchors({0, 0.5f}, {0, 0.5f});
+            _words->SetAnchoredPosition({-reach.x, 0});
+            break;
+        case WordsSide::Right:
+            _words->SetAnchors({1, 0.5f}, {1, 0.5f});
+            _words->SetAnchoredPosition({reach.x, 0});
+            break;
+    }
 }
 
 Vec2 TutorialMask::LabelPosition(Vec2 center, float diameter) const {

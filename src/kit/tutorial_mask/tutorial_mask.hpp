@@ -13,12 +13,18 @@ namespace kit {
 
 class LabelPanel;
 
+/// On which side of the circle its words stand.
+enum class WordsSide { Above, Left, Right };
+EnumNames<WordsSide> NamesOf(WordsSide);
+
 /// Where the circle stands relative to its target, and how wide it is, in canvas units.
 struct MaskData {
     static void Describe(Class<MaskData>& type);
 
     Vec2 delta;
     float diameter = 0;
+    /// Beside rather than above, where something to tap lies above the target.
+    WordsSide words = WordsSide::Above;
 };
 
 /// The circle that the mask leaves clear.
@@ -36,8 +42,8 @@ public:
     /// The circle stays where the point is seen now.
     void ShowWorld(Vec3 worldPosition, MaskData data);
     void ShowWorld(Vec3 worldPosition, float diameter, Vec2 delta = {});
-    /// `radius` is taken as the circle's diameter. The label stays where it is.
-    void ShowCanvas(const RectTransform& target, float radius);
+    /// The label stays where it is, and the delta moves only the hand.
+    void ShowCanvas(const RectTransform& target, MaskData data);
     /// `position` is the world position of a canvas element. The delta moves only the hand.
     void ShowCanvas(Vec3 position, MaskData data);
     void Hide();
@@ -58,12 +64,17 @@ private:
     void Show(MaskData data, Tween move);
     Tween RestartAnimation();
     void SetPartsActive(bool active);
+    void PlaceWords(WordsSide side);
     Vec2 LabelPosition(Vec2 center, float diameter) const;
 
     Ref<UiMask> _mask;
     Ref<CanvasGroup> _overlay;
     Ref<CanvasGroup> _hand;
     Ref<LabelPanel> _label;
+    /// Words that ride on the circle, if any; they are placed beside it on each show.
+    Ref<RectTransform> _words;
+    /// Between the circle and the box of its words, in canvas units.
+    float _wordsGap = 0;
     Vec2 _labelDelta;
     float _defaultDiameter = 0;
     float _sizeDeltaDuration = 0.5f;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/assets/assets.hpp"
 #include "support/engine_test.hpp"
 
@@ -51,6 +53,7 @@ struct Tin : Vessel {
         type.Field("next", &Tin::next);
         type.Field("coats", &Tin::coats);
         type.Field("onOpen", &Tin::onOpen);
+        type.Field("label", &Tin::label);
     }
 
     Finish finish = Finish::Matte;
@@ -58,6 +61,7 @@ struct Tin : Vessel {
     Ref<Vessel> next;
     std::vector<Coat> coats;
     Event<> onOpen;
+    std::string label;
 };
 
 struct BigTin : Tin {};
@@ -154,34 +158,71 @@ TEST_F(SceneData, AssetsAndTemplatesMayReferToEachOtherInACircle) {
 
 TEST_F(SceneData, ANumberMayBeWorkedOutFromParametersAsArithmeticReads) {
     WriteAsset("templates/row", R"(
-params: {rows: 3, depth: 2}
+params: {rows: 3, depth: 2, half: 0 - $rows / 2}
 components:
   Tin: {litres: $rows * 2 + 1}
 children:
-  - {name: Lid, position: [0, $rows + 1 * -0.5, (1.5 - $rows) / -$depth], components: {Vessel: {litres: $rows / 4}}})");
+  - {name: Lid, position: [$half, $rows + 1 * -0.5, (1.5 - $rows) / -$depth], components: {Vessel: {litres: $rows / 4}}})");
     LoadScene(R"(
 children:
   - {name: Short, template: templates/row}
-  - {name: Long, template: templates/row, with: {rows: 4}})");
+  - {name: Long, template: templates/row, with: {rows: 4}}
+  - {name: Single, template: templates/row, with: {rows: 8 / 4 - 1}})");
 
     EXPECT_EQ(Get<Tin>("Short").litres, 7);
     EXPECT_EQ(Get<Tin>("Long").litres, 9);
+    EXPECT_EQ(Get<Tin>("Single").litres, 3);
     EXPECT_EQ(Get<Vessel>("Short/Lid").litres, 0.75f);
-    EXPECT_EQ(At("Long/Lid").transform().localPosition(), Vec3(0, 3.5f, 1.25f));  // 4 + (1 * -0.5)
+    EXPECT_EQ(At("Long/Lid").transform().localPosition(), Vec3(-2, 3.5f, 1.25f));  // 4 + (1 * -0.5)
+
+    const std::pair<std::string, float> sums[] = {
+        {"0 - 4.5", -4.5f}, {"4.5 / ($rows - 10)", 0.5f},
+        {"2 + 3 * 4", 14},  {"(2 + 3) * 4", 20},
+        {"10 - 4 - 3", 3},  {"8 / 4 / 2", 1},
+        {"2 * -3", -6},     {"-(1 - 4) * 2", 6},
+        {"-$rows + 20", 1}, {"(1.6 - $front) / 10", 0.6f},
+        {"1.5e1/3", 5},     {"-4.5", -4.5f},
+        {"$rows", 19},
+    };
+    for (int row = 0; const auto& [sum, value] : sums) {
+        const std::string file = fmt::format("sum{}", row++);
+        WriteAsset(file, "params: {rows: 19, front: -4.4}\nname: Sum\nposition: [" + sum + ", 0, 0]");
+        EXPECT_FLOAT_EQ(assets().LoadTemplate(file).transform().localPosition().x, value) << sum;
+    }
 
     const std::pair<std::string, std::string> broken[] = {
         {"$rows ^ 2", "expected arithmetic of numbers and parameters"},
         {"$rows * two", "expected arithmetic of numbers and parameters"},
         {"($rows + 1", "expected arithmetic of numbers and parameters"},
+        {"0 - ", "expected arithmetic of numbers and parameters"},
+        {"4.5 / (3 - $rows",
+         "expected arithmetic of numbers and parameters, such as $rows * 2.6 + 0.4 or "
+         "(1.6 - $front) / 10, not \"4.5 / (3 - $rows\""},
+        {"2 (3)", "expected arithmetic of numbers and parameters"},
+        {"1 - inf", "expected arithmetic of numbers and parameters"},
+        {"1 + $", "expected arithmetic of numbers and parameters"},
+        {"1e38 * 10", "\"1e38 * 10\" works out to a number too large"},
         {"$rows * 4", "must be at most 10"},
+        {"9 - $rows * 4", "must be at least 0"},
         {"$rows / (3 - $rows)", "divides by zero"},
+        {"1 / (3 - $rows)", "divides by zero"},
         {"$depth + 1", "this file has no parameter depth"},
+        {"1 + $depth", "this file has no parameter depth"},
     };
     for (const auto& [litres, message] : broken) {
         Restart();
         WriteAsset("broken", "params: {rows: 3}\nname: Broken\ncomponents: {Tin: {litres: " + litres + "}}");
         EXPECT_THAT([] { assets().LoadTemplate("broken"); },
                     ThrowsMessage<DataError>(HasSubstr("broken.yaml:3: litres: " + message)));
+    }
+}
+
+TEST_F(SceneData, ATextThatHoldsAMinusOrASlashStaysAsWritten) {
+    const std::string labels[] = {"Lighthouse Harbour - night", "levels/meadow/level", "4 - 2", "(1 + 2)"};
+    for (int row = 0; const std::string& label : labels) {
+        const std::string file = fmt::format("label{}", row++);
+        WriteAsset(file, "params: {rows: 3}\nname: Labelled\ncomponents: {Tin: {label: " + label + "}}");
+        EXPECT_EQ(assets().LoadTemplate(file).FindOwn<Tin>()->label, label);
     }
 }
 
