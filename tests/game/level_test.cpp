@@ -190,6 +190,8 @@ TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
          "Apples"},
         {"scenes/Shop", "items: [configs/shop#Apple, configs/shop#Berry]", "items: [configs/shop#Apple]",
          "templates/first.yaml:28: Berries: it makes berry, which the items pool's collection does not list"},
+        {"templates/first", "item: configs/shop#Apple, id: apples", "id: apples",
+         "templates/first.yaml:24: item is missing: templates/station has no default for it"},
     };
     assetsFolder.Write("huge.png", PngHeader(4000, 4000));
     for (const auto& [file, from, to, message] : cases) {

@@ -82,6 +82,9 @@ components:
   Tin: {litres: $litres, next: $next, coats: [{color: "#ff000080", on: Lid}], onOpen: Lid/Vessel.Spill}
 children:
   - {name: Lid, components: {Vessel: }})");
+        WriteAsset("templates/coat", "params: {surface: ~}\ncomponents: {Tin: {coats: [{on: $surface}]}}");
+        WriteAsset("templates/rack", R"(params: {surface: ~, rows: ~}
+children: [{position: [0, $rows * 2, 0], template: templates/coat, with: {surface: $surface}}])");
     }
 };
 
@@ -215,6 +218,15 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"position: [1, 2\nscale: 1", "this '[' is never closed with ']'"},
         {"components: {Tin: {litres: 1}\nscale: 1", "this '{' is never closed with '}'"},
         {"position: @1", "a character that cannot start a value"},
+        {"children: [{template: templates/coat}]",
+         "surface is missing: templates/coat has no default for it (templates/coat.yaml:2: on: must not be "
+         "empty)"},
+        {"children: [{template: templates/rack, with: {rows: 1}}]",
+         "surface is missing: templates/rack has no default for it (templates/coat.yaml:2: on: must not be "
+         "empty)"},
+        {"children: [{template: templates/rack, with: {surface: /}}]",
+         "rows is missing: templates/rack has no default for it (templates/rack.yaml:1: rows: expected a "
+         "number)"},
         {"children: [{name: Harb\xe4or}]", "the text is not UTF-8 at column 23 (byte 0xe4)"},
         {"children: [{name: \xc0\xaf}]", "the text is not UTF-8 at column 19 (byte 0xc0)"},
         {"children: [{name: \xed\xa0\x80}]", "the text is not UTF-8 at column 19 (byte 0xed)"},
