@@ -198,6 +198,10 @@ std::string Data::where() const {
     return fmt::format("{}:{}", *_place->file, _place->line);
 }
 
+std::string Data::whereGiven() const {
+    return fmt::format("{}:{}", *_node->file, _node->line);
+}
+
 void Data::Fail(std::string_view reason) const {
     if (_leftOutBy)
         throw DataError(fmt::format("{}: {} is missing: {} has no default for it ({}:{}: {}{}{})",

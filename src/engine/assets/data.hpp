@@ -68,6 +68,8 @@ public:
 
     /// "levels/meadow/shop.yaml:12": where it is written.
     std::string where() const;
+    /// Where its value is: for a parameter, in the `with` or the default that gives it.
+    std::string whereGiven() const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
