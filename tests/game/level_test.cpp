@@ -240,7 +240,7 @@ TEST_F(RefusalTest, TwoThatShareASavedValueAreRefusedNamingBoth) {
         {"configs/shop", "Second: {id: second", "Second: {id: first",
          "configs/shop.yaml:6: id: first is the id of the level at configs/shop.yaml:5 too"},
         {"scenes/Shop", "configs/shop#Second]", "configs/shop#Second, configs/shop#First]",
-         "scenes/Shop.yaml:5: LevelSpawner: _configs lists configs/shop#First twice"},
+         "scenes/Shop.yaml:5: LevelSpawner: _configs lists configs/shop#First twice, as its levels 1 and 3"},
     };
     ExpectRefused(cases);
 }

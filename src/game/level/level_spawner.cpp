@@ -126,17 +126,22 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
 
 /// A level's id names its save folder, so each level is listed once, and no two have one id.
 void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
-    std::map<std::string, const LevelConfig*> seen;
-    for (const auto& config : configs) {
-        const auto [first, added] = seen.try_emplace(config->id, config.get());
+    // By id, the place in the list of the first level that has it.
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t place = 0; place < configs.size(); ++place) {
+        const LevelConfig& config = *configs[place];
+        const auto [first, added] = seen.try_emplace(config.id, place);
         if (added) continue;
-        if (first->second == config.get())
-            throw std::runtime_error(fmt::format(
-                "_configs lists {} twice: the second time it would come round finished", config->label()));
+        const LevelConfig& earlier = *configs[first->second];
+        if (&earlier == &config)
+            throw std::runtime_error(
+                fmt::format("_configs lists {} twice, as its levels {} and {}: the second time it would come "
+                            "round finished",
+                            config.label(), first->second + 1, place + 1));
         throw DataError(fmt::format(
             "{}: id: {} is the id of the level at {} too: a level's id names its save folder, so the "
             "two would share their saves",
-            config->source(), config->id, first->second->source()));
+            config.source(), config.id, earlier.source()));
     }
 }
 
