@@ -157,16 +157,36 @@ std::string PngHeader(std::uint32_t width, std::uint32_t height) {
            PngChunk("IDAT", "") + PngChunk("IEND", "");
 }
 
+/// A broken level: one edit of a fixture file, and the refusal it must bring.
+struct BrokenLevel {
+    const char* file;
+    /// Empty for the whole file.
+    const char* from;
+    const char* to;
+    const char* message;
+};
+
+class RefusalTest : public LevelTest {
+protected:
+    /// Each stops the load before the first frame, and the fixture loads again once it is undone.
+    void ExpectRefused(std::span<const BrokenLevel> cases) {
+        for (const auto& [file, from, to, message] : cases) {
+            SCOPED_TRACE(message);
+            const std::string original = assetsFolder.Read(std::string(file) + ".yaml");
+            if (*from)
+                Edit(file, from, to);
+            else
+                WriteAsset(file, to);
+            EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
+            WriteAsset(file, original);
+        }
+        Open();
+    }
+};
+
 // Each would load and then leave the player waiting for ever, so it stops the load before the first frame.
-TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
-    struct Case {
-        const char* file;
-        /// Empty for the whole file.
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case cases[] = {
+TEST_F(RefusalTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
+    const BrokenLevel cases[] = {
         {"templates/first", "", "name: Level\ncomponents: {GameLevel: {_config: configs/shop#First}}",
          "templates/first.yaml:1: Level: the level has no station"},
         {"templates/station", "presetValues: [10, 20", "presetValues: [-5, 20",
@@ -190,19 +210,39 @@ TEST_F(LevelTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
          "Apples"},
         {"scenes/Shop", "items: [configs/shop#Apple, configs/shop#Berry]", "items: [configs/shop#Apple]",
          "templates/first.yaml:28: Berries: it makes berry, which the items pool's collection does not list"},
+        {"templates/first", "item: configs/shop#Apple, id: apples", "id: apples",
+         "templates/first.yaml:24: item is missing: templates/station has no default for it"},
     };
     assetsFolder.Write("huge.png", PngHeader(4000, 4000));
-    for (const auto& [file, from, to, message] : cases) {
-        SCOPED_TRACE(message);
-        const std::string original = assetsFolder.Read(std::string(file) + ".yaml");
-        if (*from)
-            Edit(file, from, to);
-        else
-            WriteAsset(file, to);
-        EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)));
-        WriteAsset(file, original);
-    }
-    Open();
+    ExpectRefused(cases);
+}
+
+// Each is saved under its id or name, so the two would play as one.
+TEST_F(RefusalTest, TwoThatShareASavedValueAreRefusedNamingBoth) {
+    const BrokenLevel cases[] = {
+        {"templates/first", "id: berries, price: 50", "id: apples, price: 50",
+         "templates/first.yaml:28: Berries: its zone has the id apples, as the zone of Apples at "
+         "templates/first.yaml:24 has"},
+        {"templates/station", "          id: $id", "          id: fruit",
+         "templates/first.yaml:28: Berries: its upgrade has the id fruit, as the upgrade of Apples at "
+         "templates/first.yaml:24 has"},
+        {"templates/first", "item: configs/shop#Berry", "item: configs/shop#Apple",
+         "templates/first.yaml:28: Berries: it makes apple, as Apples at templates/first.yaml:24 does"},
+        {"templates/first", "position: [1, 0, 2]}",
+         "position: [1, 0, 2], components: {FirstShowBox: {_boxName: Welcome, _boxedObject: .}}}",
+         "templates/first.yaml:35: Gift: its box is called Welcome, as a box of Counter2 at "
+         "templates/first.yaml:23 is"},
+        {"templates/first", "_id: Station", "_id: Zone",
+         "templates/first.yaml:39: Tutorial: a tutorial step has the id Zone, as a step of Tutorial at "
+         "templates/first.yaml:39 has"},
+        {"configs/shop", "{id: worker, price: 200", "{id: gears, price: 200",
+         "configs/shop.yaml:17: id: gears is the id of the upgrade at configs/shop.yaml:13 too"},
+        {"configs/shop", "Second: {id: second", "Second: {id: first",
+         "configs/shop.yaml:6: id: first is the id of the level at configs/shop.yaml:5 too"},
+        {"scenes/Shop", "configs/shop#Second]", "configs/shop#Second, configs/shop#First]",
+         "scenes/Shop.yaml:5: LevelSpawner: _configs lists configs/shop#First twice, as its levels 1 and 3"},
+    };
+    ExpectRefused(cases);
 }
 
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {

@@ -19,6 +19,8 @@ public:
     const std::string& assetName() const { return _assetName; }
     /// Its path; empty for one that code has made.
     std::string label() const override { return _path; }
+    /// Where it is written in YAML, as "levels/meadow/level.yaml:7"; empty for any other.
+    const std::string& source() const { return _source; }
 
 protected:
     /// From YAML. By default, its described fields; override to accept a shorter form as well.
@@ -33,6 +35,7 @@ private:
 
     std::string _assetName;
     std::string _path;
+    std::string _source;
     const ClassInfo* _class = nullptr;
 };
 

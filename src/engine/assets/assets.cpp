@@ -192,6 +192,7 @@ Asset& Assets::Read(const std::string& path, const Data& data, const ClassInfo& 
         Asset& asset = Make(path, *concrete);
         if (!type.isInstance(&asset))
             data.Fail(fmt::format("expected a {}, not a {}", type.name, concrete->name));
+        asset._source = data.whereGiven();
         asset.Read(data);
         asset.Loaded();
         return transaction.Commit(asset);

@@ -126,6 +126,7 @@ Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
         const Data& argument = scope->parameters.find(name)->second;
         _node = argument._node;
         _scope = argument._scope;
+        _leftOutBy = argument._leftOutBy;
         return;
     }
 
@@ -137,6 +138,12 @@ Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
                                                           .text = fmt::format("{}", value),
                                                           .file = node.file,
                                                           .line = node.line});
+}
+
+Data Data::LeftOut(const DataNode& declaration, const DataScope& scope) {
+    Data data(declaration, &scope);
+    data._leftOutBy = &scope;
+    return data;
 }
 
 const std::string& Data::text() const {
@@ -209,7 +216,15 @@ std::string Data::where() const {
     return fmt::format("{}:{}", *_place->file, _place->line);
 }
 
+std::string Data::whereGiven() const {
+    return fmt::format("{}:{}", *_node->file, _node->line);
+}
+
 void Data::Fail(std::string_view reason) const {
+    if (_leftOutBy)
+        throw DataError(fmt::format("{}: {} is missing: {} has no default for it ({}:{}: {}{}{})",
+                                    _leftOutBy->placement, _node->key, _leftOutBy->file, *_place->file,
+                                    _place->line, key(), key().empty() ? "" : ": ", reason));
     std::string message =
         fmt::format("{}:{}: {}{}{}", *_place->file, _place->line, key(), key().empty() ? "" : ": ", reason);
     if (_node != _place)

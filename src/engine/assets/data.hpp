@@ -40,6 +40,9 @@ class Data {
 public:
     /// `self` is the object whose component is being read.
     explicit Data(const DataNode& node, const DataScope* scope = nullptr, SceneObject* self = nullptr);
+    /// A parameter that its file declares as `~` and that the file's placement leaves out. Where a value is
+    /// needed, it is refused at the placement, which is where it is missing.
+    static Data LeftOut(const DataNode& declaration, const DataScope& scope);
 
     bool isNull() const { return _node->kind == DataNode::Kind::Null; }
     bool isScalar() const { return _node->kind == DataNode::Kind::Scalar; }
@@ -66,6 +69,8 @@ public:
 
     /// "levels/meadow/shop.yaml:12": where it is written.
     std::string where() const;
+    /// Where its value is: for a parameter, in the `with` or the default that gives it.
+    std::string whereGiven() const;
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
@@ -74,11 +79,17 @@ private:
     const DataNode* _node;
     const DataScope* _scope;
     SceneObject* _self;
+    /// The use of a file whose placement leaves this out, if it stands for such a parameter.
+    const DataScope* _leftOutBy = nullptr;
 };
 
 /// One use of a scene or template file: what its paths start from, and what its parameters stand for.
 struct DataScope {
     SceneObject* root = nullptr;
+    /// The file, and where it is placed as a template ("levels/meadow/shop.yaml:12"); empty for one that is
+    /// loaded on its own.
+    std::string file;
+    std::string placement;
     std::map<std::string, Data, std::less<>> parameters;
     /// Numbers worked out from parameters, as in `$rows * 2.6 + 0.4`.
     mutable std::deque<DataNode> worked;

@@ -11,7 +11,7 @@ namespace engine {
 
 std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& path) {
     std::unique_ptr<SceneObject> root(new SceneObject(std::filesystem::path(path).stem()));
-    ApplyFile(*root, path, std::nullopt);
+    ApplyFile(*root, path, "", std::nullopt);
     return root;
 }
 
@@ -27,9 +27,9 @@ void TreeBuilder::ReadFields() {
                 [&] { component->classInfo().Check(dynamic_cast<void*>(component)); });
 }
 
-void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path,
+void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path, const std::string& placement,
                             const std::optional<Data>& arguments) {
-    DataScope& scope = _scopes.emplace_back(DataScope{&object});
+    DataScope& scope = _scopes.emplace_back(DataScope{.root = &object, .file = path, .placement = placement});
     const DataNode& document = assets().Document(path);
 
     if (arguments)
@@ -39,8 +39,12 @@ void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path,
     const auto declared = std::ranges::find(document.children, "params", &DataNode::key);
     if (declared != document.children.end()) {
         if (declared->kind != DataNode::Kind::Map) Data(*declared).Fail("expected names with values");
-        for (const DataNode& parameter : declared->children)
-            scope.parameters.emplace(parameter.key, Data(parameter, &scope));
+        for (const DataNode& parameter : declared->children) {
+            if (scope.parameters.contains(parameter.key)) continue;
+            const bool leftOut = parameter.kind == DataNode::Kind::Null && !placement.empty();
+            scope.parameters.emplace(parameter.key,
+                                     leftOut ? Data::LeftOut(parameter, scope) : Data(parameter, &scope));
+        }
     }
 
     for (const auto& [name, value] : scope.parameters)
@@ -61,7 +65,7 @@ void TreeBuilder::Apply(SceneObject& object, const Data& data) {
         if (path.find('#') != std::string::npos) source->Fail("must be a whole file, without '#'");
         if (!assets().Exists(path)) source->Fail(fmt::format("there is no template {}.yaml", path));
         if (std::ranges::count(_files, path)) source->Fail(path + " contains itself");
-        ApplyFile(object, path, data.Find("with"));
+        ApplyFile(object, path, data.where(), data.Find("with"));
     } else if (const auto arguments = data.Find("with")) {
         arguments->Fail("needs a template");
     }

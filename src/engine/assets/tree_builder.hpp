@@ -20,7 +20,9 @@ public:
     void ReadFields();
 
 private:
-    void ApplyFile(SceneObject& object, const std::string& path, const std::optional<Data>& arguments);
+    /// `placement` is where the file is placed as a template, and empty for the file being built.
+    void ApplyFile(SceneObject& object, const std::string& path, const std::string& placement,
+                   const std::optional<Data>& arguments);
     void Apply(SceneObject& object, const Data& data);
     void AddComponent(SceneObject& object, const Data& data);
     void Override(SceneObject& root, const Data& data);

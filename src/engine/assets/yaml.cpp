@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ranges>
 #include <sstream>
 
@@ -12,6 +13,50 @@ namespace engine {
 namespace {
 
 using Kind = DataNode::Kind;
+
+/// Where the first sequence that UTF-8 does not allow starts: a stray or missing continuation byte, an
+/// overlong form, a surrogate or a code past U+10FFFF. The text's size when there is none.
+std::size_t FindBadUtf8(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[start]);
+        // The range that the byte after the lead may take; the later ones are always 0x80 to 0xbf.
+        unsigned char low = 0x80, high = 0xbf;
+        std::size_t length = 1;
+        if (lead >= 0xc2 && lead <= 0xdf)
+            length = 2;
+        else if (lead >= 0xe0 && lead <= 0xef)
+            length = 3;
+        else if (lead >= 0xf0 && lead <= 0xf4)
+            length = 4;
+        else if (lead >= 0x80)
+            return start;
+        if (lead == 0xe0) low = 0xa0;
+        if (lead == 0xed) high = 0x9f;
+        if (lead == 0xf0) low = 0x90;
+        if (lead == 0xf4) high = 0x8f;
+
+        if (start + length > text.size()) return start;
+        for (std::size_t index = 1; index < length; ++index) {
+            const auto next = static_cast<unsigned char>(text[start + index]);
+            if (next < (index == 1 ? low : 0x80) || next > (index == 1 ? high : 0xbf)) return start;
+        }
+        start += length;
+    }
+    return start;
+}
+
+void RefuseBadUtf8(std::string_view text, const std::string& file) {
+    const std::size_t bad = FindBadUtf8(text);
+    if (bad == text.size()) return;
+    const std::string_view before = text.substr(0, bad);
+    const auto line = std::ranges::count(before, '\n') + 1;
+    const std::string_view start = before.substr(before.rfind('\n') + 1);
+    const auto column = std::ranges::count_if(start, [](char byte) { return (byte & 0xc0) != 0x80; }) + 1;
+    throw DataError(
+        fmt::format("{}:{}: the text is not UTF-8 at column {} (byte {:#04x}): save the file as UTF-8", file,
+                    line, column, static_cast<unsigned char>(text[bad])));
+}
 
 /// Builds nodes straight from the parser's events, which is several times faster than its own tree.
 class NodeBuilder : public YAML::EventHandler {
@@ -144,6 +189,8 @@ private:
 }  // namespace
 
 DataNode DataNode::Parse(const std::string& yaml, const std::string& file) {
+    // Checked once here, so that every text of every file is, and a name shows as written.
+    RefuseBadUtf8(yaml, file);
     std::istringstream stream(yaml);
     NodeBuilder builder(file);
     try {

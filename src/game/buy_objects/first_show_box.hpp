@@ -15,6 +15,8 @@ class FirstShowBox : public Component, public ISceneInitializer {
 public:
     static void Describe(Class<FirstShowBox>& type);
 
+    /// Its save key.
+    const std::string& boxName() const { return _boxName; }
     TheSaveProperty<bool>& showed();
 
     InitializeOrder order() const override { return InitializeOrder::Init; }

@@ -4,12 +4,15 @@
 
 #include "core/saves/save_paths.hpp"
 #include "game/buy_objects/buy_zone.hpp"
+#include "game/buy_objects/first_show_box.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
+#include "game/tutorial/tutorial_step.hpp"
+#include "game/upgrades/level_upgrade.hpp"
 
 namespace game {
 namespace {
@@ -26,12 +29,72 @@ const SceneObject& WrittenInLevel(const SceneObject& object, const SceneObject& 
     throw DataError(fmt::format("{}: {}: {}", written.source(), written.name(), reason));
 }
 
+/// Refuses the later of two components that `key` gives one value. `reason` is worded with that value and
+/// with the earlier one's name and place.
+template <class T, class Key>
+void RefuseShared(const std::vector<Ref<T>>& components, const SceneObject& level, const Key& key,
+                  fmt::format_string<const std::string&, const std::string&> reason) {
+    std::map<std::string, const T*> seen;
+    for (const auto& component : components) {
+        const auto [first, added] = seen.try_emplace(key(*component), component.get());
+        if (added) continue;
+        const SceneObject& earlier = WrittenInLevel(first->second->sceneObject(), level);
+        const std::string place = fmt::format("{} at {}", earlier.name(), earlier.source());
+        Refuse(component->sceneObject(), level, fmt::format(reason, first->first, place));
+    }
+}
+
+/// What a level saves is keyed by ids, names and items, so two that share one would play as one.
+void RefuseSharedSaveKeys(SceneObject& level, const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    RefuseShared(
+        level.FindAllBelow<BuyZone>(Inactive::Include), level,
+        [](const BuyZone& zone) { return zone.config().id; },
+        "its zone has the id {}, as the zone of {} has: zones are saved by id, so the later one "
+        "could never be bought");
+    RefuseShared(
+        stations, level, [](const ProducersUpgradePoint& station) { return station.itemConfig().id; },
+        "it makes {}, as {} does: a station's upgrades are saved and its income is earned by its "
+        "item, so the two would share them");
+    RefuseShared(
+        stations, level, [](const ProducersUpgradePoint& station) { return station.id(); },
+        "its upgrade has the id {}, as the upgrade of {} has: the milestones of the two would be "
+        "reported as one");
+    RefuseShared(
+        level.FindAllBelow<FirstShowBox>(Inactive::Include), level,
+        [](const FirstShowBox& box) { return box.boxName(); },
+        "its box is called {}, as a box of {} is: boxes are saved by name, so once one is opened "
+        "the other would never come in its box");
+    RefuseShared(
+        level.FindAllBelow<TutorialStep>(Inactive::Include), level,
+        [](const TutorialStep& step) { return step.id(); },
+        "a tutorial step has the id {}, as a step of {} has: steps are saved by id, so finishing "
+        "either would skip the other");
+}
+
+/// A level's upgrades are saved by id, so of two with one id, buying either would buy both.
+void RefuseSharedUpgradeIds(const LevelConfig& config) {
+    std::map<std::string, const LevelUpgrade*> seen;
+    for (const auto& upgrade : config.upgrades->upgrades()) {
+        const auto [first, added] = seen.try_emplace(upgrade->id, upgrade.get());
+        if (added) continue;
+        if (first->second == upgrade.get())
+            throw DataError(fmt::format("{}: id: {}: the upgrade is sold twice in the upgrades of {}",
+                                        upgrade->source(), upgrade->id, config.label()));
+        throw DataError(
+            fmt::format("{}: id: {} is the id of the upgrade at {} too: upgrades are saved by id, "
+                        "so buying either would buy both",
+                        upgrade->source(), upgrade->id, first->second->source()));
+    }
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
     const auto stations = level.FindAllBelow<ProducersUpgradePoint>(Inactive::Include);
     if (stations.empty())
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
+    RefuseSharedSaveKeys(level, stations);
+    RefuseSharedUpgradeIds(config);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {
@@ -61,6 +124,27 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
         refuseUnlisted(*producer, producer->config());
 }
 
+/// A level's id names its save folder, so each level is listed once, and no two have one id.
+void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
+    // By id, the place in the list of the first level that has it.
+    std::map<std::string, std::size_t> seen;
+    for (std::size_t place = 0; place < configs.size(); ++place) {
+        const LevelConfig& config = *configs[place];
+        const auto [first, added] = seen.try_emplace(config.id, place);
+        if (added) continue;
+        const LevelConfig& earlier = *configs[first->second];
+        if (&earlier == &config)
+            throw std::runtime_error(
+                fmt::format("_configs lists {} twice, as its levels {} and {}: the second time it would come "
+                            "round finished",
+                            config.label(), first->second + 1, place + 1));
+        throw DataError(fmt::format(
+            "{}: id: {} is the id of the level at {} too: a level's id names its save folder, so the "
+            "two would share their saves",
+            config.source(), config.id, earlier.source()));
+    }
+}
+
 }  // namespace
 
 void LevelSpawner::Describe(Class<LevelSpawner>& type) {
@@ -74,6 +158,7 @@ void LevelSpawner::CheckLevels() const {
     const SceneObject* root = &sceneObject();
     while (root->parent()) root = root->parent();
     const auto pool = root->FindBelow<ItemsPool>(Inactive::Include);
+    RefuseSharedLevels(_configs);
     for (const auto& config : _configs) CheckLevel(*config, pool ? &pool->itemsCollection() : nullptr);
 }
 

@@ -23,6 +23,8 @@ class TutorialStep : public Component, public ICompletable {
 public:
     static void Describe(Class<TutorialStep>& type);
 
+    /// Its save key.
+    const std::string& id() const { return _id; }
     TheSaveProperty<bool>& completedProperty() const;
     bool completed() const override { return completedProperty().value(); }
     /// Whether the game is already as this step would leave it.

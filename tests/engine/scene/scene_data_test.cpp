@@ -86,6 +86,9 @@ components:
   Tin: {litres: $litres, next: $next, coats: [{color: "#ff000080", on: Lid}], onOpen: Lid/Vessel.Spill}
 children:
   - {name: Lid, components: {Vessel: }})");
+        WriteAsset("templates/coat", "params: {surface: ~}\ncomponents: {Tin: {coats: [{on: $surface}]}}");
+        WriteAsset("templates/rack", R"(params: {surface: ~, rows: ~}
+children: [{position: [0, $rows * 2, 0], template: templates/coat, with: {surface: $surface}}])");
     }
 };
 
@@ -256,6 +259,21 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"position: [1, 2\nscale: 1", "this '[' is never closed with ']'"},
         {"components: {Tin: {litres: 1}\nscale: 1", "this '{' is never closed with '}'"},
         {"position: @1", "a character that cannot start a value"},
+        {"children: [{template: templates/coat}]",
+         "surface is missing: templates/coat has no default for it (templates/coat.yaml:2: on: must not be "
+         "empty)"},
+        {"children: [{template: templates/rack, with: {rows: 1}}]",
+         "surface is missing: templates/rack has no default for it (templates/coat.yaml:2: on: must not be "
+         "empty)"},
+        {"children: [{template: templates/rack, with: {surface: /}}]",
+         "rows is missing: templates/rack has no default for it (templates/rack.yaml:1: rows: expected a "
+         "number)"},
+        {"children: [{name: Harb\xe4or}]", "the text is not UTF-8 at column 23 (byte 0xe4)"},
+        {"children: [{name: \xc0\xaf}]", "the text is not UTF-8 at column 19 (byte 0xc0)"},
+        {"children: [{name: \xed\xa0\x80}]", "the text is not UTF-8 at column 19 (byte 0xed)"},
+        {"children: [{name: \xf4\x90\x80\x80}]", "the text is not UTF-8 at column 19 (byte 0xf4)"},
+        {"children: [{name: \xe2\x82\xac\x80}]", "the text is not UTF-8 at column 20 (byte 0x80)"},
+        {"# \xc3\xa9t\xc3\xa9 \xc3", "the text is not UTF-8 at column 7 (byte 0xc3)"},
     };
     for (const auto& [line, message] : cases) {
         Restart();
@@ -264,6 +282,13 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: " + message)));
         EXPECT_THROW(load(), DataError) << "half of it stayed loaded: " << line;
     }
+}
+
+// The lowest and highest of each length of UTF-8, and those beside the surrogates that it leaves out.
+TEST_F(SceneData, TextInEveryScriptLoadsAsWritten) {
+    const std::string name = "Caf\u00e9 \u0080\u07ff \u0800\ud7ff\ue000\uffff \U00010000\U0010ffff";
+    WriteAsset("written", "name: " + name);
+    EXPECT_EQ(assets().LoadTemplate("written").name(), name);
 }
 
 }  // namespace
