@@ -26,8 +26,8 @@ using namespace engine;
 
 constexpr const char* usage = R"(Usage: tools/look WHAT OUT.png [options]
 
-WHAT is a scene (Loading), a template (templates/worker), a mesh (meshes/props#Easel), or a file
-of meshes (meshes/props), which are laid out in rows from the back.
+WHAT is a scene (Loading), a template (templates/characters/worker), a mesh (models/easel#Frame), or a file
+of meshes (models/furniture), which are laid out in rows from the back.
 
   --size WxH         of the picture (540x960)
   --seconds S        play that long first, from 0 to 3600. A scene other than the first is
