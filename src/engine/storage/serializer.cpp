@@ -27,10 +27,9 @@ Json Encode(const auto& value) {
     return value;
 }
 
-/// The shortest number that reads back as the same float. JSON has none for "inf" and "nan".
+/// The shortest number that reads back as the same float; it must be finite.
 Json Encode(float value) {
     const std::string text = fmt::to_string(value);
-    if (!std::isfinite(value)) return text;
     double shortest = 0;
     std::from_chars(text.data(), text.data() + text.size(), shortest);
     return static_cast<float>(shortest) == value ? shortest : double{value};
@@ -41,6 +40,24 @@ Json Encode(const SaveRecord& record) {
     for (const auto& [name, field] : record)
         json[name] = std::visit([](auto value) { return Encode(value); }, field);
     return json;
+}
+
+Json EncodeValue(const SaveValue& value) {
+    return std::visit([](const auto& typed) { return Encode(typed); }, value);
+}
+
+bool IsFinite(const auto&) {
+    return true;
+}
+
+bool IsFinite(float value) {
+    return std::isfinite(value);
+}
+
+bool IsFinite(const SaveRecord& record) {
+    return std::ranges::all_of(record, [](const auto& field) {
+        return std::visit([](auto value) { return IsFinite(value); }, field.second);
+    });
 }
 
 // Each `Decode` leaves what does not fit as it was, and returns whether everything fitted.
@@ -58,12 +75,8 @@ bool Decode(const Json& json, int& value) {
     return true;
 }
 
+/// A number too large for a float does not fit, and neither does any text: not even "nan" or "inf".
 bool Decode(const Json& json, float& value) {
-    for (const float special : {INFINITY, -INFINITY, NAN, -NAN}) {
-        if (!json.is_string() || json != Encode(special)) continue;
-        value = special;
-        return true;
-    }
     if (!json.is_number() || !std::isfinite(json.get<float>())) return false;
     value = json.get<float>();
     return true;
@@ -171,10 +184,13 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
 }
 
 void Serializer::KeepAsDamaged(std::string_view key, std::string_view name) {
-    File& file = Cached(name);
+    KeepAsDamaged(Cached(name), key, "cannot be used");
+}
+
+void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
     if (!file.damagedKeys.emplace(key).second) return;
-    warn(fmt::format("{}: the value of \"{}\" cannot be used; the file is kept with the ending .damaged",
-                     file.path.string(), key));
+    warn(fmt::format("{}: the value of \"{}\" {}; the file is kept with the ending .damaged",
+                     file.path.string(), key, why));
     if (file.damagedKeys.size() > 1) return;
     try {
         SetAside(file.path);
@@ -189,7 +205,8 @@ void Serializer::Sync() {
 }
 
 SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value) {
-    if (!DecodeKey(Cached(name).keys, key, value)) KeepAsDamaged(key, name);
+    File& file = Cached(name);
+    if (Replace(file, key, value)) TryStore(file, Durability::Kill);
     return value;
 }
 
@@ -197,15 +214,44 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     File& file = Cached(name);
     if (file.storeFailed) return LoadValue(key, name, std::move(value));
 
-    Json cached = file.keys;
+    const std::string keyName(key);
+    Json cached = std::move(file.keys);
     Read(file);
-    value = LoadValue(key, name, std::move(value));
-    file.keys = std::move(cached);
+    const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
+    const bool replaced = Replace(file, key, value);
+    Json stored = std::exchange(file.keys, std::move(cached));
+    if (!replaced) return value;
+
+    // Unless a newer value has been saved to the cache since, it holds the one that was replaced.
+    if (!file.keys.contains(keyName) || file.keys[keyName] == read) file.keys[keyName] = stored[keyName];
+    TryStore(file, Durability::Kill);
     return value;
 }
 
+SaveValue Serializer::LoadGoodCopyValue(std::string_view key, std::string_view name, SaveValue value) {
+    if (const auto keys = ReadKeys(GoodCopyOf(Cached(name).path))) DecodeKey(*keys, key, value);
+    return value;
+}
+
+bool Serializer::Replace(File& file, std::string_view key, SaveValue& value) {
+    Json& keys = file.keys;
+    if (SaveValue loaded = value; DecodeKey(keys, key, loaded)) {
+        value = std::move(loaded);
+        return false;
+    }
+    KeepAsDamaged(file, key, "cannot be used");
+    if (const auto goodCopy = ReadKeys(GoodCopyOf(file.path))) DecodeKey(*goodCopy, key, value);
+    DecodeKey(keys, key, value);  // so that the fields of a record that fit keep their own values
+    keys[std::string(key)] = EncodeValue(value);
+    return true;
+}
+
 void Serializer::SaveToCache(std::string_view key, std::string_view name, const SaveValue& value) {
-    Cached(name).keys[std::string(key)] = std::visit([](const auto& typed) { return Encode(typed); }, value);
+    File& file = Cached(name);
+    if (!std::visit([](const auto& typed) { return IsFinite(typed); }, value))
+        throw std::invalid_argument(
+            fmt::format("{}: \"{}\" is not saved, as it is not a finite number", file.path.string(), key));
+    file.keys[std::string(key)] = EncodeValue(value);
 }
 
 Serializer::File& Serializer::Cached(std::string_view name) {
