@@ -22,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 /// Bounds what a power cut can take, since a plain store may not have reached the disk.
 constexpr std::chrono::seconds goodCopyInterval{10};
 constexpr int deepestNesting = 16;
+/// Far above anything that this game writes: its longest value, the list of checkpoints sent, holds some
+/// 4 KB after every level. A larger value would be written out again at every store.
+constexpr std::size_t largestValue = 64 * 1024;
 
 Json Encode(const auto& value) {
     return value;
@@ -267,9 +270,10 @@ Serializer::File& Serializer::Cached(std::string_view name) {
 
 void Serializer::Read(File& file) {
     std::error_code ignored;
-    if (auto keys = ReadKeys(file.path))
+    if (auto keys = ReadKeys(file.path)) {
         file.keys = std::move(*keys);
-    else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
+        if (DropLargeValues(file)) TryStore(file, Durability::Kill);
+    } else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
         file.keys = Json::object();
     else
         Recover(file);
@@ -281,7 +285,22 @@ void Serializer::Recover(File& file) {
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
     file.keys = goodCopy.value_or(Json::object());
     file.mustSetAside = true;
+    DropLargeValues(file);
     TryStore(file, Durability::Ordered);
+}
+
+bool Serializer::DropLargeValues(File& file) {
+    std::vector<std::string> large;
+    for (const auto& [key, value] : file.keys.items()) {
+        if (!value.is_structured() && !value.is_string()) continue;
+        const std::size_t size = value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
+        if (size <= largestValue) continue;
+        KeepAsDamaged(file, key,
+                      fmt::format("takes {} bytes, far more than the game saves, and is dropped", size));
+        large.push_back(key);
+    }
+    for (const std::string& key : large) file.keys.erase(key);
+    return !large.empty();
 }
 
 void Serializer::Store(File& file, Durability durability) {

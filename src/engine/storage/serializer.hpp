@@ -20,7 +20,9 @@ namespace engine {
 /// Reading never fails. A damaged file is kept as NAME.damaged, and NAME.good, its last good copy, takes
 /// over. A key that cannot be read as its type, such as a count of "lots" or a float of "nan", is kept the
 /// same way and takes the good copy's value, or else its default; that replacement is stored at once, so
-/// that the next run reads it cleanly.
+/// that the next run reads it cleanly. A value too large for anything that the game saves is dropped as
+/// damaged, since it would be written out again at every store; smaller keys that the game does not know
+/// are kept as they are.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {
@@ -105,6 +107,8 @@ private:
     /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
     bool Replace(File& file, std::string_view key, SaveValue& value);
     void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
+    /// Returns whether there were any.
+    bool DropLargeValues(File& file);
     void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value);
 
     File& Cached(std::string_view name);

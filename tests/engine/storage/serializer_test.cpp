@@ -167,6 +167,36 @@ TEST_F(SerializerTest, ReadsTheGoodCopyWithoutTouchingTheCache) {
     EXPECT_EQ(saves->LoadFromFile("level", file, 0), 4);
 }
 
+TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownOnes) {
+    const std::string padding(1'000'000, 'x');
+    const std::string text = R"({"pixels": 250, "newer": {"kept": [1, 2]}, "padding": ")" + padding + R"("})";
+    folder.Write(file, text);
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(R"("padding")"), HasSubstr("1000002 bytes"))));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+
+    saves->SaveToFile("pixels", file, 251);
+    std::string stored = folder.Read(file);
+    std::erase_if(stored, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(stored, R"({"pixels":251,"newer":{"kept":[1,2]}})");
+    Restart();
+    EXPECT_EQ(saves->Load("pixels", file, 0), 251);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
+    folder.Write(file, "{oops");
+    folder.Write("Saves/Level.save.good",
+                 R"({"pixels": 250, "padding": ")" + std::string(100'000, 'x') + R"("})");
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_FALSE(saves->KeyExists("padding", file));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), "{oops");
+    Restart();
+    EXPECT_FALSE(saves->KeyExists("padding", file));
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
 TEST_F(SerializerTest, TellsTheCacheFromTheFile) {
     saves->SaveToFile("level", {}, 1);
     saves->Save("level", "./Settings.save", 2);
