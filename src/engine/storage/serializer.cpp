@@ -123,6 +123,11 @@ fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
 
+/// Leaves `value` as it was where the good copy has no such key, or one that does not fit.
+void DecodeGoodCopy(const fs::path& path, std::string_view key, SaveValue& value) {
+    if (const auto keys = ReadKeys(GoodCopyOf(path))) DecodeKey(*keys, key, value);
+}
+
 /// Keeps the file under a name of its own. It is copied where it can be, so that it is never missing.
 void SetAside(const fs::path& path) {
     const auto bytes = TryReadFile(path);
@@ -232,7 +237,7 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
 }
 
 SaveValue Serializer::LoadGoodCopyValue(std::string_view key, std::string_view name, SaveValue value) {
-    if (const auto keys = ReadKeys(GoodCopyOf(Cached(name).path))) DecodeKey(*keys, key, value);
+    DecodeGoodCopy(Cached(name).path, key, value);
     return value;
 }
 
@@ -243,7 +248,7 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value) {
         return false;
     }
     KeepAsDamaged(file, key, "cannot be used");
-    if (const auto goodCopy = ReadKeys(GoodCopyOf(file.path))) DecodeKey(*goodCopy, key, value);
+    DecodeGoodCopy(file.path, key, value);
     DecodeKey(keys, key, value);  // so that the fields of a record that fit keep their own values
     keys[std::string(key)] = EncodeValue(value);
     return true;
