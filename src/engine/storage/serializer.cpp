@@ -157,6 +157,8 @@ struct Serializer::File {
     fs::path path;
     Json keys = Json::object();
     std::set<std::string, std::less<>> damagedKeys;
+    /// For their size: they read as damaged, not as missing.
+    std::set<std::string, std::less<>> droppedKeys;
     Clock::time_point goodCopyTime = Clock::now();
     bool mustSetAside = false;  ///< before anything replaces it
     bool storeFailed = false;
@@ -243,7 +245,8 @@ SaveValue Serializer::LoadGoodCopyValue(std::string_view key, std::string_view n
 
 bool Serializer::Replace(File& file, std::string_view key, SaveValue& value) {
     Json& keys = file.keys;
-    if (SaveValue loaded = value; DecodeKey(keys, key, loaded)) {
+    const bool dropped = file.droppedKeys.contains(key) && !keys.contains(std::string(key));
+    if (SaveValue loaded = value; !dropped && DecodeKey(keys, key, loaded)) {
         value = std::move(loaded);
         return false;
     }
@@ -304,7 +307,10 @@ bool Serializer::DropLargeValues(File& file) {
                       fmt::format("takes {} bytes, far more than the game saves, and is dropped", size));
         large.push_back(key);
     }
-    for (const std::string& key : large) file.keys.erase(key);
+    for (std::string& key : large) {
+        file.keys.erase(key);
+        file.droppedKeys.insert(std::move(key));
+    }
     return !large.empty();
 }
 

@@ -184,6 +184,16 @@ TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownO
     EXPECT_THAT(warnings, ElementsAre());
 }
 
+TEST_F(SerializerTest, AKnownValueDroppedForItsSizeTakesTheGoodCopys) {
+    folder.Write(file, R"({"pixels": ")" + std::string(100'000, '7') + R"("})");
+    folder.Write("Saves/Level.save.good", R"({"pixels": 250})");
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("100002 bytes")));
+    Restart();
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
 TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
     folder.Write(file, "{oops");
     folder.Write("Saves/Level.save.good",
