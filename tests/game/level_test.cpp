@@ -346,13 +346,21 @@ TEST_F(PictureTest, ABlobGrowsBreadthFirstAndNeverJumpsToAnotherRegion) {
     EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "");
 }
 
-TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndIsClampedToWhatIsBuilt) {
-    const std::tuple<int, int, bool> cases[] = {
-        {-4, 0, false}, {6, 6, false}, {12, 12, true}, {99, 16, true}};
+TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndOneBeyondItsCellsTakesTheGoodCopys) {
+    // Without a good copy where it is 0.
+    const std::tuple<int, int, int, bool> cases[] = {{6, 0, 6, false},
+                                                     {12, 0, 12, true},
+                                                     {-4, 0, 0, false},
+                                                     {99, 0, 0, false},
+                                                     {-4, 5, 5, false},
+                                                     {99, 16, 16, true},
+                                                     {2'000'000'000, 17, 0, false}};
     Configure("width: 4, height: 4, gameSegments: 12");
-    for (const auto& [saved, shown, completed] : cases) {
+    for (const auto& [saved, goodCopy, shown, completed] : cases) {
         SCOPED_TRACE(saved);
         Store("CrossLevel/Default.save", "CurrentLevel", 0);
+        DeleteGoodCopies();
+        if (goodCopy) StoreGoodCopy("first/Image.save", "ImageColoredPixes", goodCopy);
         Store("first/Image.save", "ImageColoredPixes", saved);
         Open();
         EXPECT_EQ(painted(), shown);

@@ -257,14 +257,24 @@ TEST_F(ProgressionTest, ARenovationNeedsItsPriceButKeepsItAndIsSharedByAllLevels
     EXPECT_TRUE(IsActive("Level/Walls/Smart"));
 }
 
-TEST_F(ProgressionTest, SavedLevelsOutsideTheirTablesAreBroughtBack) {
-    const std::tuple<int, int, int, float> cases[] = {{-7, 0, 2, 100}, {INT_MAX, 5, 4, 600}};
-    for (const auto& [saved, station, orderBound, renovationPrice] : cases) {
-        SCOPED_TRACE(saved);
-        Store("first/ProducersUpgrade.save", "apple_upgradeLevel", saved);
-        Store("first/Renovate", "Renovate_Level", saved);
-        Store("first/LevelDefault.save", "SpeedBoostersUseCount", saved);
-        Store("CrossLevel/Default.save", "Renovate_Level", saved);
+TEST_F(ProgressionTest, SavedLevelsOutsideTheirTablesGiveWayToTheGoodCopys) {
+    // Without a good copy where it is 0; a renovation level of 3 is beyond the table too.
+    const std::tuple<int, int, int, int, float> cases[] = {{-7, 0, 0, 2, 100},
+                                                           {INT_MAX, 0, 0, 2, 100},
+                                                           {-7, 1, 1, 3, 250},
+                                                           {INT_MAX, 2, 2, 4, 600},
+                                                           {6, 3, 3, 2, 100}};
+    const std::pair<const char*, const char*> keys[] = {{"first/ProducersUpgrade.save", "apple_upgradeLevel"},
+                                                        {"first/Renovate", "Renovate_Level"},
+                                                        {"first/LevelDefault.save", "SpeedBoostersUseCount"},
+                                                        {"CrossLevel/Default.save", "Renovate_Level"}};
+    for (const auto& [saved, goodCopy, station, orderBound, renovationPrice] : cases) {
+        SCOPED_TRACE(testing::Message() << saved << " with a good copy of " << goodCopy);
+        DeleteGoodCopies();
+        for (const auto& [file, key] : keys) {
+            if (goodCopy) StoreGoodCopy(file, key, goodCopy);
+            Store(file, key, saved);
+        }
         OpenWith(1000);
         Click(stand + "Tap");
         Run(1);

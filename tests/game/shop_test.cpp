@@ -44,6 +44,13 @@ void ShopTest::Edit(const std::string& path, const std::string& from, const std:
         fmt::format("{}.yaml of the fixture has no \"{}\" as a whole value", path, from));
 }
 
+void ShopTest::DeleteGoodCopies() {
+    std::vector<std::filesystem::path> goodCopies;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path()))
+        if (entry.path().extension() == ".good") goodCopies.push_back(entry.path());
+    for (const auto& path : goodCopies) std::filesystem::remove(path);
+}
+
 void ShopTest::SwitchOn(const std::string& levelChild) {
     Edit("templates/first", levelChild + "\n    active: false", levelChild);
 }

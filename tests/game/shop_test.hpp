@@ -38,6 +38,14 @@ protected:
         Service<Serializer>().SaveToFile(key, "Saves/" + file, value);
     }
 
+    /// The same, as the file's last good copy too.
+    template <class T>
+    void StoreGoodCopy(const std::string& file, const std::string& key, T value) {
+        Store(file, key, value);
+        Service<Serializer>().Sync();
+    }
+    void DeleteGoodCopies();
+
     template <class T = int>
     T Stored(const std::string& file, const std::string& key) const {
         return Service<Serializer>().LoadFromFile(key, "Saves/" + file, T());

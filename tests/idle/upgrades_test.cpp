@@ -1,3 +1,4 @@
+#include "engine/storage/serializer.hpp"
 #include "idle/idle_test.hpp"
 #include "idle/upgrades/upgrades_controller.hpp"
 
@@ -36,6 +37,22 @@ TEST_F(UpgradesTest, AModelRisesToItsHighestLevelAndRemembersIt) {
     KillAndRestart();
     EXPECT_EQ(Open().GetValue("speed"), -2.5f);
     EXPECT_EQ(TheSaveProperty<int>("speed", "Saves/CrossLevel/Default.save", 0).value(), 1);
+}
+
+TEST_F(UpgradesTest, ASavedLevelBeyondItsTableTakesTheGoodCopysOrStartsAgain) {
+    // The highest level of "speed" is 2; 0 is no good copy.
+    const std::tuple<int, int, int> cases[] = {{-1, 0, 0}, {3, 0, 0}, {-1, 2, 2}, {3, 1, 1}, {3, 5, 0}};
+    for (const auto& [saved, goodCopy, level] : cases) {
+        SCOPED_TRACE(saved);
+        KillAndRestart();
+        const auto levels = [](int speed) { return fmt::format(R"({{"speed": {}}})", speed); };
+        dataFolder.Write("Saves/CrossLevel/Default.save", levels(saved));
+        std::filesystem::remove(dataFolder.path() / "Saves/CrossLevel/Default.save.good");
+        if (goodCopy) dataFolder.Write("Saves/CrossLevel/Default.save.good", levels(goodCopy));
+        EXPECT_EQ(Open().GetModel("speed").level(), level);
+        EXPECT_EQ(engine::Serializer(dataFolder.path()).Load("speed", "Saves/CrossLevel/Default.save", -9),
+                  level);
+    }
 }
 
 TEST_F(UpgradesTest, AnIdHasOneModelOfTheFirstUpgradeThatBearsIt) {

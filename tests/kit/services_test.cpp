@@ -177,15 +177,29 @@ TEST_F(Sounds, TurnASettingIntoDecibelsAndMuteTheLowest) {
     }
 }
 
-TEST_F(Sounds, AnImpossibleSavedVolumeIsKeptAsideAndTheOtherStays) {
-    dataFolder.Write("Settings.save", R"({"SoundSetting": {"musicVolume": -1e30, "soundsVolume": 0.5}})");
-    Service<Serializer>().warn = [this](const std::string& line) { heard.push_back(line); };
-    OpenLoading();
-    Step();
-    EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Music").decibels, 0);
-    EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Sounds").decibels, -20);
-    EXPECT_THAT(dataFolder.Read("Settings.save.damaged"), HasSubstr("-1"));
-    EXPECT_THAT(heard, ElementsAre(HasSubstr("SoundSetting")));
+TEST_F(Sounds, AnImpossibleSavedVolumeTakesTheGoodCopysAndTheOtherStays) {
+    // The music's volume as saved, and in the good copy, and its decibels: 0 for the default, -20 for 0.5.
+    const std::tuple<const char*, const char*, float> cases[] = {
+        {"-1e30", "", 0}, {"-1e30", "0.5", -20}, {R"("nan")", "0.5", -20}, {"2", "7", 0}};
+    for (const auto& [saved, goodCopy, decibels] : cases) {
+        SCOPED_TRACE(saved);
+        const auto volumes = [](std::string_view music) {
+            return fmt::format(R"({{"SoundSetting": {{"musicVolume": {}, "soundsVolume": 0.5}}}})", music);
+        };
+        KillAndRestart();
+        for (const char* ending : {".damaged", ".good"})
+            std::filesystem::remove(dataFolder.path() / "Settings.save" += ending);
+        dataFolder.Write("Settings.save", volumes(saved));
+        if (*goodCopy) dataFolder.Write("Settings.save.good", volumes(goodCopy));
+        heard.clear();
+        Service<Serializer>().warn = [this](const std::string& line) { heard.push_back(line); };
+        OpenLoading();
+        Step();
+        EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Music").decibels, decibels);
+        EXPECT_EQ(assets().Load<AudioGroup>("configs/audio#Sounds").decibels, -20);
+        EXPECT_EQ(dataFolder.Read("Settings.save.damaged"), volumes(saved));
+        EXPECT_THAT(heard, ElementsAre(HasSubstr("SoundSetting")));
+    }
 }
 
 using HapticEffects = KitTest;

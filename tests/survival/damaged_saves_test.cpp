@@ -1,9 +1,13 @@
 #include <nlohmann/json.hpp>
 
+#include "core/modules/modules.hpp"
+#include "game/renovate/renovate_managers.hpp"
+#include "kit/currencies/currency_model.hpp"
 #include "survival/survival_test.hpp"
 
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 struct Damage {
@@ -80,6 +84,97 @@ TEST_P(DamagedSavesTest, WhicheverFileItIsTheLevelCanBeFinishedAndTheFileIsKept)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, DamagedSavesTest, testing::ValuesIn(damages));
+
+/// One saved value that the game cannot use, and what the file's last good copy holds for it.
+struct DamagedValue {
+    const char* file;
+    const char* key;
+    const char* damaged;
+    /// Nothing where there is no good copy.
+    const char* goodCopy;
+    /// What the game goes on with, and stores.
+    float used;
+};
+
+void PrintTo(const DamagedValue& value, std::ostream* stream) {
+    *stream << value.key << " " << value.damaged << " with a good copy of "
+            << (*value.goodCopy ? value.goodCopy : "none");
+}
+
+constexpr const char* image = "Saves/meadow/Image.save";
+constexpr const char* coins = "Saves/CrossLevel/Currencies.save";
+constexpr const char* levels = "Saves/CrossLevel/Default.save";
+
+const DamagedValue damagedValues[] = {
+    {image, "ImageColoredPixes", "-5", "250", 250},
+    {image, "ImageColoredPixes", "2000000000", "250", 250},
+    {image, "ImageColoredPixes", "2000000000", "", 0},
+    {image, "ImageColoredPixes", "2000000000", "2000000000", 0},
+    {image, "ImageColoredPixes", R"("250")", "250", 250},
+    {image, "ImageColoredPixes", "2.5", "", 0},
+    {coins, "SoftCurrencyAmount", R"("nan")", "300", 300},
+    {coins, "SoftCurrencyAmount", R"("NaN")", "", 5},
+    {coins, "SoftCurrencyAmount", R"("inf")", "300", 300},
+    {coins, "SoftCurrencyAmount", R"("-Infinity")", "300", 300},
+    {coins, "SoftCurrencyAmount", "1e39", "", 5},
+    {coins, "SoftCurrencyAmount", R"("lots")", "300.5", 300.5f},
+    {coins, "SoftCurrencyAmount", "-5", "300", 300},
+    {coins, "SoftCurrencyAmount", "-5", "-5", 5},
+    {levels, "Renovate_Level", "999", "1", 1},
+    {levels, "Renovate_Level", "999", "", 0},
+    {levels, "Renovate_Level", "999", "3", 0},
+    {levels, "Renovate_Level", "-1", "2", 2},
+};
+
+/// The real game on a level a third painted, whose saves are then damaged in one value.
+class DamagedValueTest : public SurvivalTest, public testing::WithParamInterface<DamagedValue> {
+protected:
+    float InUse() const {
+        const std::string_view key = GetParam().key;
+        if (key == "ImageColoredPixes") return static_cast<float>(stage().paintedPixels());
+        if (key == "SoftCurrencyAmount") return core::Modules::Get<kit::SoftCurrencyModel>()->amount();
+        return static_cast<float>(core::Modules::Get<game::SceneRenovateManager>()->level());
+    }
+
+    Json Stored() const { return Json::parse(dataFolder.Read(GetParam().file))[GetParam().key]; }
+};
+
+TEST_P(DamagedValueTest, TakesTheGoodCopysValueWhereItCanAndStoresItForTheNextLaunch) {
+    const DamagedValue& value = GetParam();
+    Start();
+    PlayUntil([&] { return stage().paintedShare() > 0.3f; });
+    runtime->Quit();
+
+    Files saves = ReadSaves();
+    const fs::path goodCopy = std::string(value.file) + ".good";
+    Json keys = Json::parse(saves.at(value.file));
+    keys[value.key] = Json::parse(value.damaged);
+    saves[value.file] = keys.dump();
+    keys[value.key] = Json::parse(*value.goodCopy ? value.goodCopy : "null");
+    if (*value.goodCopy)
+        saves[goodCopy] = keys.dump();
+    else
+        saves.erase(goodCopy);
+
+    testing::internal::CaptureStderr();
+    RestartFrom(saves);
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::MatchesRegex(fmt::format("daubery: [^\n]*\"{}\" cannot be used[^\n]*\n", value.key)));
+    EXPECT_EQ(InUse(), value.used);
+    EXPECT_EQ(Stored(), value.used);
+    EXPECT_EQ(dataFolder.Read(std::string(value.file) + ".damaged"), saves[value.file]);
+
+    Kill();
+    testing::internal::CaptureStderr();
+    Start();
+    PlayUntil([] { return true; });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(InUse(), value.used);
+    EXPECT_FALSE(fs::exists(dataFolder.path() / (std::string(value.file) + ".damaged2")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DamagedValueTest, testing::ValuesIn(damagedValues));
 
 TEST_F(SurvivalTest, WithAFolderThatCannotBeWrittenItSaysSoOnceAndPlaysOn) {
     // Permissions do not hold root back, but nobody can make a folder where a file is.

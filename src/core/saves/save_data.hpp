@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/saves/save_property.hpp"
@@ -10,7 +11,10 @@ namespace core {
 template <class T>
 class SaveData : public ISaveProperty {
 public:
-    SaveData(const std::string& key, T defaultValue) : property(key, std::move(defaultValue)) {
+    /// An owner with a rule of its own passes `read`, which gives the value to start from, before anything
+    /// is written over the saved one.
+    SaveData(const std::string& key, T defaultValue, const std::function<T(TheSaveProperty<T>&)>& read = {})
+        : property(key, std::move(defaultValue)), _savedValue(read ? read(property) : property.value()) {
         SaveData::Save();
     }
     SaveData(const std::string& key, const std::string& filePath, T defaultValue)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,10 +66,19 @@ public:
     TheSaveProperty(const std::string& key, T defaultValue)
         : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue), true)) {}
 
-    T value() const {
-        T result{};
-        engine::FromSaveValue(saved().value(), result);
-        return result;
+    T value() const { return Typed(saved().value()); }
+    T defaultValue() const { return Typed(saved().defaultValue()); }
+    /// What the file's last good copy holds, or the default.
+    T goodCopyValue() const { return Typed(saved().goodCopyValue()); }
+
+    /// For an owner with a rule of its own, such as a count from 0 to a highest: a value that `usable`
+    /// refuses gives way to the last good copy's, where `usable` takes that, and otherwise to the default.
+    /// The file is kept as damaged first, and the replacement stored, so that the next run reads it cleanly.
+    void Require(const std::function<bool(const T&)>& usable) {
+        if (usable(value())) return;
+        KeepAsDamaged();
+        const T goodCopy = goodCopyValue();
+        SetValue(usable(goodCopy) ? goodCopy : defaultValue());
     }
 
     /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
@@ -84,6 +94,13 @@ public:
     }
 
     TheSignal<T> changed;
+
+private:
+    static T Typed(engine::SaveValue value) {
+        T result{};
+        engine::FromSaveValue(std::move(value), result);
+        return result;
+    }
 };
 
 }  // namespace core

@@ -37,11 +37,20 @@ const SaveValue& SavedKey::value() {
     return *_value;
 }
 
+SaveValue SavedKey::goodCopyValue() const {
+    return std::visit(
+        [this](const auto& fallback) -> SaveValue {
+            return Service<Serializer>().LoadGoodCopy(key, filePath, fallback);
+        },
+        _defaultValue);
+}
+
 void SavedKey::Write(SaveValue value) {
     if (!_value) this->value();  // so that a damaged value is noticed, and kept, before it is replaced
+    // First, since it refuses what cannot be saved.
+    std::visit([this](const auto& typed) { Service<Serializer>().Save(key, filePath, typed); }, value);
     _value = std::move(value);
     _changed = true;
-    Save();
 }
 
 void SavedKey::Save() {

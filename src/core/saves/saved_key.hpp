@@ -20,6 +20,9 @@ public:
     SavedKey(std::string keyName, std::string file) : key(std::move(keyName)), filePath(std::move(file)) {}
 
     const engine::SaveValue& value();
+    const engine::SaveValue& defaultValue() const { return _defaultValue; }
+    /// What the file's last good copy holds, or the default.
+    engine::SaveValue goodCopyValue() const;
     /// Changes the cached file, and leaves storing it to `Store`.
     void Write(engine::SaveValue value);
 

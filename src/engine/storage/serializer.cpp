@@ -22,15 +22,17 @@ using Clock = std::chrono::steady_clock;
 /// Bounds what a power cut can take, since a plain store may not have reached the disk.
 constexpr std::chrono::seconds goodCopyInterval{10};
 constexpr int deepestNesting = 16;
+/// Far above anything that this game writes: its longest value, the list of checkpoints sent, holds some
+/// 4 KB after every level. A larger value would be written out again at every store.
+constexpr std::size_t largestValue = 64 * 1024;
 
 Json Encode(const auto& value) {
     return value;
 }
 
-/// The shortest number that reads back as the same float. JSON has none for "inf" and "nan".
+/// The shortest number that reads back as the same float; it must be finite.
 Json Encode(float value) {
     const std::string text = fmt::to_string(value);
-    if (!std::isfinite(value)) return text;
     double shortest = 0;
     std::from_chars(text.data(), text.data() + text.size(), shortest);
     return static_cast<float>(shortest) == value ? shortest : double{value};
@@ -41,6 +43,24 @@ Json Encode(const SaveRecord& record) {
     for (const auto& [name, field] : record)
         json[name] = std::visit([](auto value) { return Encode(value); }, field);
     return json;
+}
+
+Json EncodeValue(const SaveValue& value) {
+    return std::visit([](const auto& typed) { return Encode(typed); }, value);
+}
+
+bool IsFinite(const auto&) {
+    return true;
+}
+
+bool IsFinite(float value) {
+    return std::isfinite(value);
+}
+
+bool IsFinite(const SaveRecord& record) {
+    return std::ranges::all_of(record, [](const auto& field) {
+        return std::visit([](auto value) { return IsFinite(value); }, field.second);
+    });
 }
 
 // Each `Decode` leaves what does not fit as it was, and returns whether everything fitted.
@@ -58,12 +78,8 @@ bool Decode(const Json& json, int& value) {
     return true;
 }
 
+/// A number too large for a float does not fit, and neither does any text: not even "nan" or "inf".
 bool Decode(const Json& json, float& value) {
-    for (const float special : {INFINITY, -INFINITY, NAN, -NAN}) {
-        if (!json.is_string() || json != Encode(special)) continue;
-        value = special;
-        return true;
-    }
     if (!json.is_number() || !std::isfinite(json.get<float>())) return false;
     value = json.get<float>();
     return true;
@@ -107,6 +123,11 @@ fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
 
+/// Leaves `value` as it was where the good copy has no such key, or one that does not fit.
+void DecodeGoodCopy(const fs::path& path, std::string_view key, SaveValue& value) {
+    if (const auto keys = ReadKeys(GoodCopyOf(path))) DecodeKey(*keys, key, value);
+}
+
 /// Keeps the file under a name of its own. It is copied where it can be, so that it is never missing.
 void SetAside(const fs::path& path) {
     const auto bytes = TryReadFile(path);
@@ -136,6 +157,8 @@ struct Serializer::File {
     fs::path path;
     Json keys = Json::object();
     std::set<std::string, std::less<>> damagedKeys;
+    /// For their size: they read as damaged, not as missing.
+    std::set<std::string, std::less<>> droppedKeys;
     Clock::time_point goodCopyTime = Clock::now();
     bool mustSetAside = false;  ///< before anything replaces it
     bool storeFailed = false;
@@ -171,10 +194,13 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
 }
 
 void Serializer::KeepAsDamaged(std::string_view key, std::string_view name) {
-    File& file = Cached(name);
+    KeepAsDamaged(Cached(name), key, "cannot be used");
+}
+
+void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
     if (!file.damagedKeys.emplace(key).second) return;
-    warn(fmt::format("{}: the value of \"{}\" cannot be used; the file is kept with the ending .damaged",
-                     file.path.string(), key));
+    warn(fmt::format("{}: the value of \"{}\" {}; the file is kept with the ending .damaged",
+                     file.path.string(), key, why));
     if (file.damagedKeys.size() > 1) return;
     try {
         SetAside(file.path);
@@ -189,7 +215,8 @@ void Serializer::Sync() {
 }
 
 SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value) {
-    if (!DecodeKey(Cached(name).keys, key, value)) KeepAsDamaged(key, name);
+    File& file = Cached(name);
+    if (Replace(file, key, value)) TryStore(file, Durability::Kill);
     return value;
 }
 
@@ -197,15 +224,45 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     File& file = Cached(name);
     if (file.storeFailed) return LoadValue(key, name, std::move(value));
 
-    Json cached = file.keys;
+    const std::string keyName(key);
+    Json cached = std::move(file.keys);
     Read(file);
-    value = LoadValue(key, name, std::move(value));
-    file.keys = std::move(cached);
+    const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
+    const bool replaced = Replace(file, key, value);
+    Json stored = std::exchange(file.keys, std::move(cached));
+    if (!replaced) return value;
+
+    // Unless a newer value has been saved to the cache since, it holds the one that was replaced.
+    if (!file.keys.contains(keyName) || file.keys[keyName] == read) file.keys[keyName] = stored[keyName];
+    TryStore(file, Durability::Kill);
     return value;
 }
 
+SaveValue Serializer::LoadGoodCopyValue(std::string_view key, std::string_view name, SaveValue value) {
+    DecodeGoodCopy(Cached(name).path, key, value);
+    return value;
+}
+
+bool Serializer::Replace(File& file, std::string_view key, SaveValue& value) {
+    Json& keys = file.keys;
+    const bool dropped = file.droppedKeys.contains(key) && !keys.contains(std::string(key));
+    if (SaveValue loaded = value; !dropped && DecodeKey(keys, key, loaded)) {
+        value = std::move(loaded);
+        return false;
+    }
+    KeepAsDamaged(file, key, "cannot be used");
+    DecodeGoodCopy(file.path, key, value);
+    DecodeKey(keys, key, value);  // so that the fields of a record that fit keep their own values
+    keys[std::string(key)] = EncodeValue(value);
+    return true;
+}
+
 void Serializer::SaveToCache(std::string_view key, std::string_view name, const SaveValue& value) {
-    Cached(name).keys[std::string(key)] = std::visit([](const auto& typed) { return Encode(typed); }, value);
+    File& file = Cached(name);
+    if (!std::visit([](const auto& typed) { return IsFinite(typed); }, value))
+        throw std::invalid_argument(
+            fmt::format("{}: \"{}\" is not saved, as it is not a finite number", file.path.string(), key));
+    file.keys[std::string(key)] = EncodeValue(value);
 }
 
 Serializer::File& Serializer::Cached(std::string_view name) {
@@ -221,9 +278,10 @@ Serializer::File& Serializer::Cached(std::string_view name) {
 
 void Serializer::Read(File& file) {
     std::error_code ignored;
-    if (auto keys = ReadKeys(file.path))
+    if (auto keys = ReadKeys(file.path)) {
         file.keys = std::move(*keys);
-    else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
+        if (DropLargeValues(file)) TryStore(file, Durability::Kill);
+    } else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
         file.keys = Json::object();
     else
         Recover(file);
@@ -235,7 +293,25 @@ void Serializer::Recover(File& file) {
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
     file.keys = goodCopy.value_or(Json::object());
     file.mustSetAside = true;
+    DropLargeValues(file);
     TryStore(file, Durability::Ordered);
+}
+
+bool Serializer::DropLargeValues(File& file) {
+    std::vector<std::string> large;
+    for (const auto& [key, value] : file.keys.items()) {
+        if (!value.is_structured() && !value.is_string()) continue;
+        const std::size_t size = value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
+        if (size <= largestValue) continue;
+        KeepAsDamaged(file, key,
+                      fmt::format("takes {} bytes, far more than the game saves, and is dropped", size));
+        large.push_back(key);
+    }
+    for (std::string& key : large) {
+        file.keys.erase(key);
+        file.droppedKeys.insert(std::move(key));
+    }
+    return !large.empty();
 }
 
 void Serializer::Store(File& file, Durability durability) {

@@ -18,7 +18,13 @@ namespace engine {
 /// folder is a `std::invalid_argument`. A file is cached when it is first used.
 ///
 /// Reading never fails. A damaged file is kept as NAME.damaged, and NAME.good, its last good copy, takes
-/// over; a key of the wrong type reads as its default.
+/// over. A key that cannot be read as its type, such as a count of "lots" or a float of "nan", is kept the
+/// same way and takes the good copy's value, or else its default; that replacement is stored at once, so
+/// that the next run reads it cleanly. A value too large for anything that the game saves is dropped as
+/// damaged, since it would be written out again at every store; smaller keys that the game does not know
+/// are kept as they are.
+///
+/// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {
 public:
     static constexpr std::string_view defaultFile = "Settings.save";
@@ -39,7 +45,8 @@ public:
         return fallback;
     }
 
-    /// Writes to the cached copy only.
+    /// Writes to the cached copy only. A float that is not finite, also in a record, is a
+    /// `std::invalid_argument`, and leaves the cache as it was.
     template <class T>
     void Save(std::string_view key, std::string_view file, const T& value) {
         SaveToCache(key, file, ToSaveValue(value));
@@ -70,6 +77,13 @@ public:
     /// Removes the key and tries to store.
     void DeleteKey(std::string_view key, std::string_view file = {});
 
+    /// Reads the file's last good copy, whatever the cache holds. `fallback` where it has no such value.
+    template <class T>
+    T LoadGoodCopy(std::string_view key, std::string_view file, T fallback) {
+        FromSaveValue(LoadGoodCopyValue(key, file, ToSaveValue(fallback)), fallback);
+        return fallback;
+    }
+
     /// For an owner that finds its value impossible, such as a negative level, and is about to replace it:
     /// keeps a copy of the file as it is, and says so.
     void KeepAsDamaged(std::string_view key, std::string_view file);
@@ -88,6 +102,13 @@ private:
 
     SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback);
     SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback);
+    SaveValue LoadGoodCopyValue(std::string_view key, std::string_view file, SaveValue fallback);
+    /// Reads the key from the cached copy into `value`, which holds its default. One that does not fit is
+    /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
+    bool Replace(File& file, std::string_view key, SaveValue& value);
+    void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
+    /// Returns whether there were any.
+    bool DropLargeValues(File& file);
     void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value);
 
     File& Cached(std::string_view name);

@@ -4,10 +4,7 @@ namespace game {
 
 SavedCount::SavedCount(const std::string& key, const std::string& filePath, int highest)
     : TheSaveProperty(key, filePath, 0) {
-    const int sound = std::clamp(value(), 0, highest);
-    if (sound == value()) return;
-    KeepAsDamaged();
-    SetValue(sound);
+    Require([highest](int count) { return count >= 0 && count <= highest; });
 }
 
 void SavedCount::Increment() {

@@ -48,7 +48,7 @@ void SceneRenovation::Renovate() {
 }
 
 void SceneRenovation::Initialize() {
-    if (renovateManager->level() > lastLevel()) renovateManager->renovateLevel().KeepAsDamaged();
+    renovateManager->renovateLevel().Require([this](int level) { return level <= lastLevel(); });
     RaiseOrderAmount(level());
 }
 

@@ -9,8 +9,10 @@ void UpgradeModel::LevelUp() {
 }
 
 TheSaveProperty<int>& UpgradeModel::levelProperty() const {
-    if (!_levelProperty) _levelProperty.emplace(_upgrade->id, _filePath, 0);
-    return *_levelProperty;
+    if (_levelProperty) return *_levelProperty;
+    auto& property = _levelProperty.emplace(_upgrade->id, _filePath, 0);
+    property.Require([this](int level) { return level >= 0 && level <= maxLevel(); });
+    return property;
 }
 
 }  // namespace idle

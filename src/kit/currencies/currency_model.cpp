@@ -39,10 +39,7 @@ TheSaveProperty<float>& CurrencyModel::amountProperty() const {
     if (_amountProperty) return *_amountProperty;
 
     auto& property = _amountProperty.emplace(saveId(), savePath(), firstAmount);
-    if (property.value() < 0) {
-        property.KeepAsDamaged();
-        property.SetValue(0);
-    }
+    property.Require([](float amount) { return amount >= 0; });
     return property;
 }
 

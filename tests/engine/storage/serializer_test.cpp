@@ -1,5 +1,6 @@
 #include "engine/storage/serializer.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <bit>
@@ -75,10 +76,10 @@ TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
 }
 
 TEST_F(SerializerTest, FloatsComeBackBitForBit) {
-    std::vector<float> values = {-0.f, FLT_MAX, FLT_TRUE_MIN, 7.038531e-26f, INFINITY, -INFINITY, NAN};
+    std::vector<float> values = {-0.f, FLT_MAX, -FLT_MAX, FLT_TRUE_MIN, 7.038531e-26f};
     std::mt19937 random(1);
     while (values.size() < 300)
-        if (const auto value = std::bit_cast<float>(std::uint32_t(random())); !std::isnan(value))
+        if (const auto value = std::bit_cast<float>(std::uint32_t(random())); std::isfinite(value))
             values.push_back(value);
     const auto keyOf = [&](const float& value) { return std::to_string(&value - values.data()); };
 
@@ -88,6 +89,122 @@ TEST_F(SerializerTest, FloatsComeBackBitForBit) {
     for (const float& value : values)
         EXPECT_EQ(std::bit_cast<std::uint32_t>(saves->Load(keyOf(value), file, 1.f)),
                   std::bit_cast<std::uint32_t>(value));
+}
+
+TEST_F(SerializerTest, RefusesToSaveAFloatThatIsNotFiniteAndKeepsWhatWasThere) {
+    saves->SaveToFile("coins", file, 300.f);
+    saves->SaveToFile("volumes", file, Volumes{0.5f, 0.25f});
+    const std::string stored = folder.Read(file);
+    for (const float value : {INFINITY, -INFINITY, NAN}) {
+        EXPECT_THAT([&] { saves->SaveToFile("coins", file, value); },
+                    testing::ThrowsMessage<std::invalid_argument>(
+                        testing::AllOf(HasSubstr("Level.save"), HasSubstr("\"coins\""))));
+        EXPECT_THROW(saves->Save("volumes", file, Volumes{0.5f, value}), std::invalid_argument);
+        EXPECT_EQ(saves->Load("coins", file, 0.f), 300.f);
+        EXPECT_THAT(saves->Load("volumes", file, Volumes{}), testing::FieldsAre(0.5f, 0.25f));
+    }
+    saves->Sync();
+    EXPECT_EQ(folder.Read(file), stored);
+}
+
+TEST_F(SerializerTest, AValueThatCannotBeReadTakesTheGoodCopysAndIsStoredAsIt) {
+    // The good copy holds 300 where it can be read: a float, an integer or nothing at all.
+    const std::pair<const char*, const char*> values[] = {
+        {R"("nan")", "300"},      {R"("NaN")", "300"},       {R"("inf")", "300"}, {R"("-inf")", "300"},
+        {R"("Infinity")", "300"}, {R"("-Infinity")", "300"}, {"1e39", "300"},     {"-1e300", "300"},
+        {R"("300")", "300"},      {R"("lots")", "300"},      {"[300]", "300"},    {"null", "300"},
+        {R"("nan")", R"("nan")"}, {R"("lots")", "1e39"},     {"true", "[300]"},   {R"("inf")", ""}};
+    for (const auto& [damaged, good] : values) {
+        SCOPED_TRACE(testing::Message() << damaged << " with a good copy of " << good);
+        std::filesystem::remove_all(folder.path() / "Saves");
+        folder.Write(file, fmt::format(R"({{"coins": {}, "level": 4}})", damaged));
+        if (*good) folder.Write("Saves/Level.save.good", fmt::format(R"({{"coins": {}}})", good));
+        const float expected = std::string_view(good) == "300" ? 300.f : 5.f;
+        Restart();
+
+        EXPECT_EQ(saves->Load("coins", file, 5.f), expected);
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"(the value of "coins" cannot be used)")));
+        EXPECT_EQ(folder.Read("Saves/Level.save.damaged"),
+                  fmt::format(R"({{"coins": {}, "level": 4}})", damaged));
+
+        Restart();
+        EXPECT_EQ(saves->Load("coins", file, 5.f), expected);
+        EXPECT_EQ(saves->Load("level", file, 0), 4);
+        EXPECT_THAT(warnings, ElementsAre());
+        EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.damaged2"));
+    }
+}
+
+TEST_F(SerializerTest, AFieldOfARecordThatCannotBeReadTakesTheGoodCopysField) {
+    folder.Write(file, R"({"volumes": {"music": "loud", "sounds": 0.25}})");
+    folder.Write("Saves/Level.save.good", R"({"volumes": {"music": 0.5, "sounds": 0.75}})");
+    EXPECT_THAT(saves->Load("volumes", file, Volumes{}), testing::FieldsAre(0.5f, 0.25f));
+    Restart();
+    EXPECT_THAT(saves->Load("volumes", file, Volumes{}), testing::FieldsAre(0.5f, 0.25f));
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, AStoredValueThatCannotBeReadIsReplacedWithoutLosingANewerOneInTheCache) {
+    folder.Write(file, R"({"sent": "x", "level": 1})");
+    folder.Write("Saves/Level.save.good", R"({"sent": ["a"], "level": 1})");
+    saves->Save("level", file, 2);
+    EXPECT_THAT(saves->LoadFromFile("sent", file, Strings{}), ElementsAre("a"));
+    EXPECT_THAT(saves->Load("sent", file, Strings{}), ElementsAre("a"));
+    EXPECT_EQ(saves->Load("level", file, 0), 2);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be used")));
+    Restart();
+    EXPECT_THAT(saves->Load("sent", file, Strings{}), ElementsAre("a"));
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, ReadsTheGoodCopyWithoutTouchingTheCache) {
+    saves->SaveToFile("level", file, 3);
+    saves->Sync();
+    saves->SaveToFile("level", file, 4);
+    EXPECT_EQ(saves->LoadGoodCopy("level", file, 0), 3);
+    EXPECT_EQ(saves->LoadGoodCopy("absent", file, 7), 7);
+    EXPECT_EQ(saves->Load("level", file, 0), 4);
+    EXPECT_EQ(saves->LoadFromFile("level", file, 0), 4);
+}
+
+TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownOnes) {
+    const std::string padding(1'000'000, 'x');
+    const std::string text = R"({"pixels": 250, "newer": {"kept": [1, 2]}, "padding": ")" + padding + R"("})";
+    folder.Write(file, text);
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(R"("padding")"), HasSubstr("1000002 bytes"))));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+
+    saves->SaveToFile("pixels", file, 251);
+    std::string stored = folder.Read(file);
+    std::erase_if(stored, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(stored, R"({"pixels":251,"newer":{"kept":[1,2]}})");
+    Restart();
+    EXPECT_EQ(saves->Load("pixels", file, 0), 251);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, AKnownValueDroppedForItsSizeTakesTheGoodCopys) {
+    folder.Write(file, R"({"pixels": ")" + std::string(100'000, '7') + R"("})");
+    folder.Write("Saves/Level.save.good", R"({"pixels": 250})");
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("100002 bytes")));
+    Restart();
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
+    folder.Write(file, "{oops");
+    folder.Write("Saves/Level.save.good",
+                 R"({"pixels": 250, "padding": ")" + std::string(100'000, 'x') + R"("})");
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_FALSE(saves->KeyExists("padding", file));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), "{oops");
+    Restart();
+    EXPECT_FALSE(saves->KeyExists("padding", file));
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    EXPECT_THAT(warnings, ElementsAre());
 }
 
 TEST_F(SerializerTest, TellsTheCacheFromTheFile) {
