@@ -119,6 +119,12 @@ std::optional<Json> ReadKeys(const fs::path& path) {
     return std::optional<Json>(std::in_place, std::move(keys));
 }
 
+/// A key as a warning names it: one that is long is cut short.
+std::string Shown(std::string_view key) {
+    constexpr std::size_t longest = 40;
+    return key.size() <= longest ? std::string(key) : fmt::format("{}...", key.substr(0, longest));
+}
+
 fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
@@ -200,7 +206,7 @@ void Serializer::KeepAsDamaged(std::string_view key, std::string_view name) {
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
     if (!file.damagedKeys.emplace(key).second) return;
     warn(fmt::format("{}: the value of \"{}\" {}; the file is kept with the ending .damaged",
-                     file.path.string(), key, why));
+                     file.path.string(), Shown(key), why));
     if (file.damagedKeys.size() > 1) return;
     try {
         SetAside(file.path);
@@ -300,8 +306,9 @@ void Serializer::Recover(File& file) {
 bool Serializer::DropLargeValues(File& file) {
     std::vector<std::string> large;
     for (const auto& [key, value] : file.keys.items()) {
-        if (!value.is_structured() && !value.is_string()) continue;
-        const std::size_t size = value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
+        // A key's own name may be the padding too.
+        const std::size_t size =
+            key.size() + value.dump(-1, ' ', false, Json::error_handler_t::replace).size();
         if (size <= largestValue) continue;
         KeepAsDamaged(file, key,
                       fmt::format("takes {} bytes, far more than the game saves, and is dropped", size));

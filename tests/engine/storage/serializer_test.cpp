@@ -172,7 +172,7 @@ TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownO
     const std::string text = R"({"pixels": 250, "newer": {"kept": [1, 2]}, "padding": ")" + padding + R"("})";
     folder.Write(file, text);
     EXPECT_EQ(saves->Load("pixels", file, 0), 250);
-    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(R"("padding")"), HasSubstr("1000002 bytes"))));
+    EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(R"("padding")"), HasSubstr("1000009 bytes"))));
     EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
 
     saves->SaveToFile("pixels", file, 251);
@@ -184,11 +184,22 @@ TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownO
     EXPECT_THAT(warnings, ElementsAre());
 }
 
+TEST_F(SerializerTest, AKeyWhoseNameIsThePaddingIsDroppedAndNamedShortly) {
+    const std::string padding(1'000'000, 'k');
+    folder.Write(file, R"({"pixels": 250, ")" + padding + R"(": 1})");
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+    ASSERT_THAT(warnings, ElementsAre(HasSubstr("1000001 bytes")));
+    EXPECT_LT(warnings[0].size(), 300u);
+
+    saves->SaveToFile("pixels", file, 251);
+    EXPECT_LT(folder.Read(file).size(), 100u);
+}
+
 TEST_F(SerializerTest, AKnownValueDroppedForItsSizeTakesTheGoodCopys) {
     folder.Write(file, R"({"pixels": ")" + std::string(100'000, '7') + R"("})");
     folder.Write("Saves/Level.save.good", R"({"pixels": 250})");
     EXPECT_EQ(saves->Load("pixels", file, 0), 250);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("100002 bytes")));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("100008 bytes")));
     Restart();
     EXPECT_EQ(saves->Load("pixels", file, 0), 250);
     EXPECT_THAT(warnings, ElementsAre());
