@@ -24,8 +24,8 @@ public:
     void Kill();
     /// Counts as begun that long ago.
     void Backdate(double seconds) { _clock = seconds; }
-    /// How long until it ends, from now; infinite for one that loops forever.
-    double timeLeft() const { return delay + duration() - _clock; }
+    /// How far its clock has run past its end; below 0 before the end, and for one that loops forever.
+    double overshoot() const { return _clock - delay - duration(); }
 
     /// False ahead of `isEnded` when an owner has gone and no step has noticed yet.
     bool isActive() const;

@@ -18,7 +18,7 @@ TweenState& Tweens::Add(std::unique_ptr<tween::Motion> motion, float duration) {
     _used.push_back(_free.back());
     _free.pop_back();
     TweenState& state = _used.back()->emplace(std::move(motion), duration);
-    if (_overshoot > 0) state.Backdate(_overshoot);
+    if (_stepping && _stepping->overshoot() > 0) state.Backdate(_stepping->overshoot());
     return state;
 }
 
@@ -30,11 +30,10 @@ void Tweens::Reserve(std::size_t count) {
 void Tweens::Step(float deltaTime, float realDeltaTime) {
     ForEach([=, this](TweenState& state) {
         if (state.isPart()) return;
-        const float step = state.unscaledTime ? realDeltaTime : deltaTime;
-        _overshoot = std::max(step - state.timeLeft(), 0.0);
-        state.Advance(step);
-        _overshoot = 0;
+        _stepping = &state;
+        state.Advance(state.unscaledTime ? realDeltaTime : deltaTime);
     });
+    _stepping = nullptr;
     FreeEnded();
 }
 

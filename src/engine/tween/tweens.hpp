@@ -40,8 +40,8 @@ private:
     std::vector<Slot*> _used;
     std::vector<Slot*> _ended;
     std::vector<Slot*> _free;
-    /// By how much the tween that is stepping now overshoots its end.
-    double _overshoot = 0;
+    /// The tween that is stepping now, whose overshoot of its end is the head start of what its end makes.
+    const TweenState* _stepping = nullptr;
 };
 
 }  // namespace engine
