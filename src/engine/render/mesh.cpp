@@ -162,8 +162,10 @@ void MeshPart::Read(const Data& data) {
 
     const auto isShape = [](const Data& entry) { return ShapeNamed(entry.key()).has_value(); };
     const auto shapes = data.isList() ? 0 : std::ranges::count_if(data.entries(), isShape);
-    if (shapes + !parts.empty() + static_cast<bool>(mesh) != 1)
-        data.Fail("a part is one shape (box, sphere, cylinder...), or has parts, or names a mesh");
+    if (shapes + !parts.empty() + static_cast<bool>(mesh) == 1) return;
+    // Said where the name is given: a template's parameter may have been left out where it is placed.
+    if (const auto named = data.Find("mesh"); named && named->isNull()) named->Fail("names no mesh");
+    data.Fail("a part is one shape (box, sphere, cylinder...), or has parts, or names a mesh");
 }
 
 void MeshPart::ReadShape(const Data& data) {

@@ -89,6 +89,8 @@ children:
         WriteAsset("templates/coat", "params: {surface: ~}\ncomponents: {Tin: {coats: [{on: $surface}]}}");
         WriteAsset("templates/rack", R"(params: {surface: ~, rows: ~}
 children: [{position: [0, $rows * 2, 0], template: templates/coat, with: {surface: $surface}}])");
+        WriteAsset("templates/shelf",
+                   "params: {model: ~}\ncomponents: {MeshRenderer: {mesh: {mesh: $model, at: [0, 1, 0]}}}");
     }
 };
 
@@ -268,6 +270,9 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"children: [{template: templates/rack, with: {surface: /}}]",
          "rows is missing: templates/rack has no default for it (templates/rack.yaml:1: rows: expected a "
          "number)"},
+        {"children: [{template: templates/shelf}]",
+         "model is missing: templates/shelf has no default for it (templates/shelf.yaml:2: mesh: names no "
+         "mesh)"},
         {"children: [{name: Harb\xe4or}]", "the text is not UTF-8 at column 23 (byte 0xe4)"},
         {"children: [{name: \xc0\xaf}]", "the text is not UTF-8 at column 19 (byte 0xc0)"},
         {"children: [{name: \xed\xa0\x80}]", "the text is not UTF-8 at column 19 (byte 0xed)"},
