@@ -22,6 +22,17 @@ constexpr float priceGrowth = 1.06f;
 constexpr float durationFactor = 0.35f;
 constexpr float walkingFactor = 1.75f;
 
+/// The most boosts that play can buy. A level that earns anything earns at least a coin in the while that a
+/// boost is priced by, so once the growth alone is no finite number, nor is any price after it.
+int MostBoosts() {
+    static const int most = [] {
+        int count = 0;
+        while (std::isfinite(std::pow(priceGrowth, static_cast<float>(count)))) ++count;
+        return count;
+    }();
+    return most;
+}
+
 }  // namespace
 
 void SpeedBooster::Describe(Class<SpeedBooster>& type) {
@@ -47,7 +58,8 @@ void SpeedBooster::Show() {
 }
 
 SavedCount& SpeedBooster::useCount() {
-    if (!_useCount) _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()));
+    if (!_useCount)
+        _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()), MostBoosts());
     return *_useCount;
 }
 
