@@ -69,7 +69,6 @@ public:
 
     T value() const { return Typed(saved().value()); }
     T defaultValue() const { return Typed(saved().defaultValue()); }
-    const engine::SaveRule& rule() const { return saved().rule; }
 
     /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
     void SetValue(T value) {

@@ -13,7 +13,6 @@ public:
     SavedCount(const std::string& key, const std::string& filePath,
                int highest = std::numeric_limits<int>::max());
 
-    int highest() const { return _highest; }
     /// Stops at `highest`.
     void Increment();
 
