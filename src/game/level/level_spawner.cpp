@@ -9,6 +9,7 @@
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
+#include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "game/tutorial/tutorial_step.hpp"
@@ -87,12 +88,33 @@ void RefuseSharedUpgradeIds(const LevelConfig& config) {
     }
 }
 
+/// Far more than a level needs: the shipped ones have 4 stations, 4 counters and 16 upgrades at most.
+constexpr std::size_t maxStations = 64, maxCounters = 32, maxUpgrades = 256;
+
+/// Each station, counter and upgrade is built as the level loads, and the shop makes a view for each upgrade.
+void RefuseCrowded(SceneObject& level, const LevelConfig& config,
+                   const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    if (stations.size() > maxStations)
+        Refuse(stations[maxStations]->sceneObject(), level,
+               fmt::format("a level may have {} stations, and this is one more", maxStations));
+    const auto counters = level.FindAllBelow<OrderPoint>(Inactive::Include);
+    if (counters.size() > maxCounters)
+        Refuse(counters[maxCounters]->sceneObject(), level,
+               fmt::format("a level may have {} counters, and this is one more", maxCounters));
+    const auto upgrades = config.upgrades->upgrades();
+    if (upgrades.size() > maxUpgrades)
+        throw DataError(fmt::format("{}: id: {}: the upgrades of {} may be {}, and this is one more",
+                                    upgrades[maxUpgrades]->source(), upgrades[maxUpgrades]->id,
+                                    config.label(), maxUpgrades));
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
     const auto stations = level.FindAllBelow<ProducersUpgradePoint>(Inactive::Include);
     if (stations.empty())
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
+    RefuseCrowded(level, config, stations);
     RefuseSharedSaveKeys(level, stations);
     RefuseSharedUpgradeIds(config);
 
