@@ -108,6 +108,34 @@ void RefuseCrowded(SceneObject& level, const LevelConfig& config,
                                     config.label(), maxUpgrades));
 }
 
+/// Whether it is switched on from the level down, as a producer that earns before anything is bought.
+bool OpenFromTheStart(const SceneObject& object, const SceneObject& level) {
+    for (const SceneObject* part = &object; part && part != &level; part = part->parent())
+        if (!part->isSwitchedOn()) return false;
+    return true;
+}
+
+/// The start money must buy a zone, unless some producer earns without one: else nothing could ever be
+/// bought, however long the player waited.
+void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
+    const auto zones = level.FindAllBelow<BuyZone>(Inactive::Include);
+    const auto cheapest =
+        std::ranges::min_element(zones, {}, [](const Ref<BuyZone>& zone) { return zone->price(); });
+    if (cheapest != zones.end() && (*cheapest)->price() <= static_cast<float>(config.startAmount)) return;
+    const auto producers = level.FindAllBelow<WorkersProduceInteraction>(Inactive::Include);
+    if (std::ranges::any_of(producers, [&](const auto& producer) {
+            return OpenFromTheStart(producer->sceneObject(), level);
+        }))
+        return;
+    if (cheapest == zones.end())
+        Refuse(level, level, "no producer is open and no zone sells one, so nothing could ever be earned");
+    Refuse(
+        (*cheapest)->sceneObject(), level,
+        fmt::format("its zone, the cheapest of the level, costs {}, more than the level's startAmount of {}, "
+                    "and no producer is open before one is bought: nothing could ever be bought",
+                    (*cheapest)->price(), config.startAmount));
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
@@ -117,6 +145,7 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     RefuseCrowded(level, config, stations);
     RefuseSharedSaveKeys(level, stations);
     RefuseSharedUpgradeIds(config);
+    RefuseUnaffordableStart(level, config);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {
