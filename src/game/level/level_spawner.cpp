@@ -177,11 +177,11 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
 
 /// A level's id names its save folder, so each level is listed once, and no two have one id.
 void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
-    // By id, the place in the list of the first level that has it.
+    // By the folder that its id names, the place in the list of the first level that has it.
     std::map<std::string, std::size_t> seen;
     for (std::size_t place = 0; place < configs.size(); ++place) {
         const LevelConfig& config = *configs[place];
-        const auto [first, added] = seen.try_emplace(config.id, place);
+        const auto [first, added] = seen.try_emplace(SavePaths::LevelFolderKey(config.id), place);
         if (added) continue;
         const LevelConfig& earlier = *configs[first->second];
         if (&earlier == &config)
@@ -189,6 +189,11 @@ void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
                 fmt::format("_configs lists {} twice, as its levels {} and {}: the second time it would come "
                             "round finished",
                             config.label(), first->second + 1, place + 1));
+        if (earlier.id != config.id)
+            throw DataError(fmt::format(
+                "{}: id: {} names the save folder of {}, the id of the level at {}, where the storage "
+                "ignores case, as a phone's may: the two would share their saves",
+                config.source(), config.id, earlier.id, earlier.source()));
         throw DataError(fmt::format(
             "{}: id: {} is the id of the level at {} too: a level's id names its save folder, so the "
             "two would share their saves",
