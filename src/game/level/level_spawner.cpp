@@ -9,6 +9,7 @@
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
+#include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "game/tutorial/tutorial_step.hpp"
@@ -87,14 +88,64 @@ void RefuseSharedUpgradeIds(const LevelConfig& config) {
     }
 }
 
+/// Far more than a level needs: the shipped ones have 4 stations, 4 counters and 16 upgrades at most.
+constexpr std::size_t maxStations = 64, maxCounters = 32, maxUpgrades = 256;
+
+/// Each station, counter and upgrade is built as the level loads, and the shop makes a view for each upgrade.
+void RefuseCrowded(SceneObject& level, const LevelConfig& config,
+                   const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    if (stations.size() > maxStations)
+        Refuse(stations[maxStations]->sceneObject(), level,
+               fmt::format("a level may have {} stations, and this is one more", maxStations));
+    const auto counters = level.FindAllBelow<OrderPoint>(Inactive::Include);
+    if (counters.size() > maxCounters)
+        Refuse(counters[maxCounters]->sceneObject(), level,
+               fmt::format("a level may have {} counters, and this is one more", maxCounters));
+    const auto upgrades = config.upgrades->upgrades();
+    if (upgrades.size() > maxUpgrades)
+        throw DataError(fmt::format("{}: id: {}: the upgrades of {} may be {}, and this is one more",
+                                    upgrades[maxUpgrades]->source(), upgrades[maxUpgrades]->id,
+                                    config.label(), maxUpgrades));
+}
+
+/// Whether it is switched on from the level down, as a producer that earns before anything is bought.
+bool OpenFromTheStart(const SceneObject& object, const SceneObject& level) {
+    for (const SceneObject* part = &object; part && part != &level; part = part->parent())
+        if (!part->isSwitchedOn()) return false;
+    return true;
+}
+
+/// The start money must buy a zone, unless some producer earns without one: else nothing could ever be
+/// bought, however long the player waited.
+void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
+    const auto zones = level.FindAllBelow<BuyZone>(Inactive::Include);
+    const auto cheapest =
+        std::ranges::min_element(zones, {}, [](const Ref<BuyZone>& zone) { return zone->price(); });
+    if (cheapest != zones.end() && (*cheapest)->price() <= static_cast<float>(config.startAmount)) return;
+    const auto producers = level.FindAllBelow<WorkersProduceInteraction>(Inactive::Include);
+    if (std::ranges::any_of(producers, [&](const auto& producer) {
+            return OpenFromTheStart(producer->sceneObject(), level);
+        }))
+        return;
+    if (cheapest == zones.end())
+        Refuse(level, level, "no producer is open and no zone sells one, so nothing could ever be earned");
+    Refuse(
+        (*cheapest)->sceneObject(), level,
+        fmt::format("its zone, the cheapest of the level, costs {}, more than the level's startAmount of {}, "
+                    "and no producer is open before one is bought: nothing could ever be bought",
+                    (*cheapest)->price(), config.startAmount));
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
     const auto stations = level.FindAllBelow<ProducersUpgradePoint>(Inactive::Include);
     if (stations.empty())
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
+    RefuseCrowded(level, config, stations);
     RefuseSharedSaveKeys(level, stations);
     RefuseSharedUpgradeIds(config);
+    RefuseUnaffordableStart(level, config);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {
@@ -126,11 +177,11 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
 
 /// A level's id names its save folder, so each level is listed once, and no two have one id.
 void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
-    // By id, the place in the list of the first level that has it.
+    // By the folder that its id names, the place in the list of the first level that has it.
     std::map<std::string, std::size_t> seen;
     for (std::size_t place = 0; place < configs.size(); ++place) {
         const LevelConfig& config = *configs[place];
-        const auto [first, added] = seen.try_emplace(config.id, place);
+        const auto [first, added] = seen.try_emplace(SavePaths::LevelFolderKey(config.id), place);
         if (added) continue;
         const LevelConfig& earlier = *configs[first->second];
         if (&earlier == &config)
@@ -138,6 +189,11 @@ void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
                 fmt::format("_configs lists {} twice, as its levels {} and {}: the second time it would come "
                             "round finished",
                             config.label(), first->second + 1, place + 1));
+        if (earlier.id != config.id)
+            throw DataError(fmt::format(
+                "{}: id: {} names the save folder of {}, the id of the level at {}, where the storage "
+                "ignores case, as a phone's may: the two would share their saves",
+                config.source(), config.id, earlier.id, earlier.source()));
         throw DataError(fmt::format(
             "{}: id: {} is the id of the level at {} too: a level's id names its save folder, so the "
             "two would share their saves",

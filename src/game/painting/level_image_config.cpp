@@ -47,12 +47,18 @@ void LevelImageConfig::Read(const Data& data) {
     RefuseOversized(data);
     Asset::Read(data);
     const ImageSize size(texture, width, height, gameSegments);
-    if (size.scaled == Size{width, height}) return;
     const auto place = data.Find("texture");
-    (place ? *place : data)
-        .Fail(fmt::format("its {}x{} texels make a grid of {}x{} cells, not the {}x{} of width and height",
-                          size.original.width, size.original.height, size.scaled.width, size.scaled.height,
-                          width, height));
+    if (size.scaled != Size{width, height})
+        (place ? *place : data)
+            .Fail(
+                fmt::format("its {}x{} texels make a grid of {}x{} cells, not the {}x{} of width and height",
+                            size.original.width, size.original.height, size.scaled.width, size.scaled.height,
+                            width, height));
+    if (ImageGenerator::GenerateImage(TextureImage(*this)).CellsToPaint() == 0)
+        (place ? *place : data)
+            .Fail(fmt::format("every one of its {}x{} cells is clear, so the level would be finished as it "
+                              "loads, before a ball is thrown",
+                              width, height));
 }
 
 }  // namespace game
