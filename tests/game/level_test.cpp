@@ -122,7 +122,7 @@ TEST_F(LevelTest, TheLevelCompleteCardStandsAloneWithTheStandsPopupsClosed) {
 
 TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
     DrawPicture({"rr.b", "rr.."});
-    Edit("configs/shop", "ramp.ogv, width: 4, height: 4, gameSegments: 16",
+    Edit("configs/shop", "square.ogv, width: 4, height: 4, gameSegments: 16",
          "cutout.ogv, width: 4, height: 2, gameSegments: 5");
     Open();
     picture().Complete();
@@ -245,8 +245,25 @@ TEST_F(RefusalTest, TwoThatShareASavedValueAreRefusedNamingBoth) {
     ExpectRefused(cases);
 }
 
+// Each would load and play, but not as written.
+TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
+    const BrokenLevel cases[] = {
+        {"configs/shop", "clip: square.ogv", "clip: ramp.ogv",
+         "configs/shop.yaml:7: clip: its frames are 36x20, not in the shape of the 4x4 cells of width and "
+         "height"},
+    };
+    ExpectRefused(cases);
+
+    // A clip may be a texel off the shape, as when its height is rounded to an even number: 36 x 20 for a
+    // grid whose shape would make it 36 x 20.6.
+    DrawPicture(std::vector<std::string>(4, "rgbrgbr"));
+    Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16",
+         "clip: ramp.ogv, width: 7, height: 4, gameSegments: 28");
+    EXPECT_NO_THROW(Open());
+}
+
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
-    Edit("configs/shop", "clip: ramp.ogv, ", "");
+    Edit("configs/shop", "clip: square.ogv, ", "");
     Open();
     picture().Complete();
     Run(1.6f);
@@ -288,9 +305,10 @@ TEST_F(LevelTest, ASwipeSlidesTheCameraWithinItsRangeAndAPopupTakesItHome) {
 
 class PictureTest : public ShopTest {
 protected:
+    /// With no clip, which has the shape of the fixture's grid only.
     void Configure(const std::string& grid) {
         WriteAsset("configs/shop", _config);
-        Edit("configs/shop", "width: 4, height: 4, gameSegments: 16", grid);
+        Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16", grid);
     }
 
     static std::string Cells(const std::vector<Ref<Pixel>>& pixels) {
