@@ -251,11 +251,17 @@ TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
         {"configs/shop", "clip: square.ogv", "clip: ramp.ogv",
          "configs/shop.yaml:7: clip: its frames are 36x20, not in the shape of the 4x4 cells of width and "
          "height"},
+        {"configs/shop", "executor: templates/parts#Income", "executor: templates/parts#Gears",
+         "configs/shop.yaml:13: executor: gears sells Gears, as income at configs/shop.yaml:11 does"},
+        // The second is in a nested collection.
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Shoes",
+         "configs/shop.yaml:17: executor: worker sells Shoes, as shoes at configs/shop.yaml:16 does"},
     };
     ExpectRefused(cases);
 
-    // A clip may be a texel off the shape, as when its height is rounded to an even number: 36 x 20 for a
-    // grid whose shape would make it 36 x 20.6.
+    // Executors that add up may be shared, and a clip may be a texel off the shape, as when its height is
+    // rounded to an even number: 36 x 20 for a grid whose shape would make it 36 x 20.6.
+    Edit("configs/shop", "executor: templates/parts#Gears", "executor: templates/parts#Income");
     DrawPicture(std::vector<std::string>(4, "rgbrgbr"));
     Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16",
          "clip: ramp.ogv, width: 7, height: 4, gameSegments: 28");
