@@ -256,6 +256,11 @@ TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
         // The second is in a nested collection.
         {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Shoes",
          "configs/shop.yaml:17: executor: worker sells Shoes, as shoes at configs/shop.yaml:16 does"},
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Room",
+         "configs/shop.yaml:17: executor: worker would let 3 customers in at once, but the shop of "
+         "configs/shop#First has 2 counters"},
+        {"templates/first", "_maxCustomers: 1", "_maxCustomers: 2",
+         "configs/shop.yaml:12: executor: customer would let 3 customers in at once"},
     };
     ExpectRefused(cases);
 

@@ -5,13 +5,16 @@
 #include "core/saves/save_paths.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/buy_objects/first_show_box.hpp"
+#include "game/characters/customers_manager.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
+#include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "game/tutorial/tutorial_step.hpp"
+#include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
 namespace game {
@@ -87,6 +90,23 @@ void RefuseSharedUpgradeIds(const LevelConfig& config) {
     }
 }
 
+/// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
+/// counters would sell nothing.
+void RefuseCustomersBeyondCounters(const LevelConfig& config, SceneObject& level) {
+    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
+    if (!customers) return;
+    const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
+    auto atOnce = customers->maxCustomers().startValue();
+    for (const auto& upgrade : config.upgrades->upgrades()) {
+        if (!dynamic_cast<const CustomersCountExecutor*>(upgrade->executor.get())) continue;
+        if (++atOnce <= counters) continue;
+        throw DataError(
+            fmt::format("{}: executor: {} would let {} customers in at once, but the shop of {} has "
+                        "{} counters and each customer waits at one: the upgrade would sell nothing",
+                        upgrade->source(), upgrade->id, atOnce, config.label(), counters));
+    }
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
@@ -95,6 +115,7 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
     RefuseSharedSaveKeys(level, stations);
     RefuseSharedUpgradeIds(config);
+    RefuseCustomersBeyondCounters(config, level);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {
