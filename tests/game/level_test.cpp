@@ -122,7 +122,7 @@ TEST_F(LevelTest, TheLevelCompleteCardStandsAloneWithTheStandsPopupsClosed) {
 
 TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
     DrawPicture({"rr.b", "rr.."});
-    Edit("configs/shop", "ramp.ogv, width: 4, height: 4, gameSegments: 16",
+    Edit("configs/shop", "square.ogv, width: 4, height: 4, gameSegments: 16",
          "cutout.ogv, width: 4, height: 2, gameSegments: 5");
     Open();
     picture().Complete();
@@ -317,8 +317,36 @@ TEST_F(RefusalTest, ALevelsIdThatIsNoPlainNameOfItsOwnIsRefusedAtItsLine) {
     ExpectRefused(cases);
 }
 
+// Each would load and play, but not as written.
+TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
+    const BrokenLevel cases[] = {
+        {"configs/shop", "clip: square.ogv", "clip: ramp.ogv",
+         "configs/shop.yaml:7: clip: its frames are 36x20, not in the shape of the 4x4 cells of width and "
+         "height"},
+        {"configs/shop", "executor: templates/parts#Income", "executor: templates/parts#Gears",
+         "configs/shop.yaml:13: executor: gears sells Gears, as income at configs/shop.yaml:11 does"},
+        // The second is in a nested collection.
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Shoes",
+         "configs/shop.yaml:17: executor: worker sells Shoes, as shoes at configs/shop.yaml:16 does"},
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Room",
+         "configs/shop.yaml:17: executor: worker would let 3 customers in at once, but the shop of "
+         "configs/shop#First has 2 counters"},
+        {"templates/first", "_maxCustomers: 1", "_maxCustomers: 2",
+         "configs/shop.yaml:12: executor: customer would let 3 customers in at once"},
+    };
+    ExpectRefused(cases);
+
+    // Executors that add up may be shared, and a clip may be a texel off the shape, as when its height is
+    // rounded to an even number: 36 x 20 for a grid whose shape would make it 36 x 20.6.
+    Edit("configs/shop", "executor: templates/parts#Gears", "executor: templates/parts#Income");
+    DrawPicture(std::vector<std::string>(4, "rgbrgbr"));
+    Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16",
+         "clip: ramp.ogv, width: 7, height: 4, gameSegments: 28");
+    EXPECT_NO_THROW(Open());
+}
+
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
-    Edit("configs/shop", "clip: ramp.ogv, ", "");
+    Edit("configs/shop", "clip: square.ogv, ", "");
     Open();
     picture().Complete();
     Run(1.6f);
@@ -360,9 +388,10 @@ TEST_F(LevelTest, ASwipeSlidesTheCameraWithinItsRangeAndAPopupTakesItHome) {
 
 class PictureTest : public ShopTest {
 protected:
+    /// With no clip, which has the shape of the fixture's grid only.
     void Configure(const std::string& grid) {
         WriteAsset("configs/shop", _config);
-        Edit("configs/shop", "width: 4, height: 4, gameSegments: 16", grid);
+        Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16", grid);
     }
 
     static std::string Cells(const std::vector<Ref<Pixel>>& pixels) {

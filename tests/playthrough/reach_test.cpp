@@ -215,7 +215,7 @@ TEST_P(Reach, NothingToTapLiesUnderTheHudAndEverythingCanBeReached) {
     ExpectEveryLevelWithinReach();
 }
 
-/// The level of tests/data/test_deep_shop alone: seven rows of tiles deep, with stations down to the near
+/// The level of tests/data/test_deep_shop alone: eight rows of tiles deep, with stations down to the near
 /// edge, and no camera numbers of its own.
 class DeepShopReach : public Reach {
 protected:

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/saves/save_paths.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/buy_objects/first_show_box.hpp"
+#include "game/characters/customers_manager.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
@@ -13,6 +15,7 @@
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
 #include "game/tutorial/tutorial_step.hpp"
+#include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
 namespace game {
@@ -136,6 +139,86 @@ void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
                     (*cheapest)->price(), config.startAmount));
 }
 
+/// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
+/// counters would sell nothing.
+void RefuseCustomersBeyondCounters(const LevelConfig& config, SceneObject& level) {
+    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
+    if (!customers) return;
+    const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
+    auto atOnce = customers->maxCustomers().startValue();
+    for (const auto& upgrade : config.upgrades->upgrades()) {
+        if (!dynamic_cast<const CustomersCountExecutor*>(upgrade->executor.get())) continue;
+        if (++atOnce <= counters) continue;
+        throw DataError(
+            fmt::format("{}: executor: {} would let {} customers in at once, but the shop of {} has "
+                        "{} counters and each customer waits at one: the upgrade would sell nothing",
+                        upgrade->source(), upgrade->id, atOnce, config.label(), counters));
+    }
+}
+
+/// A rectangle on the floor, in the level's x and z: its centre, and half of each side as a vector.
+struct Footprint {
+    Vec2 center;
+    Vec2 halfSides[2];
+
+    /// How far it reaches from its centre along a unit axis.
+    float Reach(Vec2 axis) const {
+        return std::abs(glm::dot(halfSides[0], axis)) + std::abs(glm::dot(halfSides[1], axis));
+    }
+};
+
+Footprint FootprintOf(const BoxCollider& box, const SceneObject& level) {
+    const auto onFloor = [&](Vec3 local) {
+        const Vec3 point = level.transform().PointToLocal(box.transform().PointToWorld(local));
+        return Vec2(point.x, point.z);
+    };
+    const Vec3 half = box.size() / 2.0f;
+    const Vec2 center = onFloor(box.center());
+    return {center,
+            {onFloor(box.center() + Vec3(half.x, 0, 0)) - center,
+             onFloor(box.center() + Vec3(0, 0, half.z)) - center}};
+}
+
+/// How deep two rectangles overlap, along the axis where they overlap least; 0 when they are apart.
+float Overlap(const Footprint& a, const Footprint& b) {
+    float least = std::numeric_limits<float>::infinity();
+    for (const Footprint* side : {&a, &b})
+        for (const Vec2& half : side->halfSides) {
+            if (half == Vec2(0)) continue;
+            const Vec2 axis = glm::normalize(half);
+            least = std::min(least,
+                             a.Reach(axis) + b.Reach(axis) - std::abs(glm::dot(b.center - a.center, axis)));
+        }
+    return std::isfinite(least) ? std::max(least, 0.0f) : 0.0f;
+}
+
+/// Two stands that overlap on the floor stand in each other. A stand takes the floor that its boxes, to
+/// bump into and to tap, cover.
+void RefuseOverlappingStands(const SceneObject& level,
+                             const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    // Stands may touch: less than this in common is rounding.
+    constexpr float touching = 0.01f;
+    std::vector<std::vector<Footprint>> footprints;
+    for (const auto& station : stations) {
+        auto& boxes = footprints.emplace_back();
+        for (const auto& box : station->sceneObject().FindAllBelow<BoxCollider>(Inactive::Include))
+            boxes.push_back(FootprintOf(*box, level));
+    }
+    for (std::size_t later = 1; later < stations.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            float overlap = 0;
+            for (const auto& a : footprints[earlier])
+                for (const auto& b : footprints[later]) overlap = std::max(overlap, Overlap(a, b));
+            if (overlap < touching) continue;
+            const SceneObject& other = WrittenInLevel(stations[earlier]->sceneObject(), level);
+            Refuse(
+                stations[later]->sceneObject(), level,
+                fmt::format("its stand overlaps the stand of {} at {} by {:.2f}, so the two would stand in "
+                            "each other",
+                            other.name(), other.source(), overlap));
+        }
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
@@ -146,6 +229,8 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     RefuseSharedSaveKeys(level, stations);
     RefuseSharedUpgradeIds(config);
     RefuseUnaffordableStart(level, config);
+    RefuseCustomersBeyondCounters(config, level);
+    RefuseOverlappingStands(level, stations);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {

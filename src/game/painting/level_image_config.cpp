@@ -32,6 +32,23 @@ void RefuseOversized(const Data& data) {
                                   texels.x, texels.y, side, columns, rows));
 }
 
+/// The clip is drawn over the grid in the grid's shape, so one of another shape would play squashed. Either
+/// side may be two texels off, as when a clip's height is rounded to an even number.
+void RefuseClipOfOtherShape(const Data& data, const LevelImageConfig& image) {
+    if (!image.clip) return;
+    const Vec2Int texels = image.clip->size();
+    const std::int64_t across = std::int64_t{texels.x} * image.height,
+                       down = std::int64_t{texels.y} * image.width;
+    constexpr int slack = 2;
+    if (std::abs(across - down) <= slack * std::max(image.width, image.height)) return;
+    const auto place = data.Find("clip");
+    (place ? *place : data)
+        .Fail(
+            fmt::format("its frames are {}x{}, not in the shape of the {}x{} cells of width and height: the "
+                        "reveal would play squashed to fit them",
+                        texels.x, texels.y, image.width, image.height));
+}
+
 }  // namespace
 
 void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
@@ -59,6 +76,7 @@ void LevelImageConfig::Read(const Data& data) {
             .Fail(fmt::format("every one of its {}x{} cells is clear, so the level would be finished as it "
                               "loads, before a ball is thrown",
                               width, height));
+    RefuseClipOfOtherShape(data, *this);
 }
 
 }  // namespace game

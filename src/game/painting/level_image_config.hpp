@@ -32,8 +32,8 @@ public:
 
 protected:
     /// Refuses a grid of more than `maxCells` and a texture of more than `maxTexelsPerCell`, both before
-    /// the texture is decoded, a texture that does not make the grid of `width` by `height` cells, and one
-    /// whose cells are all clear.
+    /// the texture is decoded, a texture that does not make the grid of `width` by `height` cells, one whose
+    /// cells are all clear, and a clip of another shape than the grid.
     void Read(const Data& data) override;
 };
 
