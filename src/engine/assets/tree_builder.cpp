@@ -29,28 +29,24 @@ void TreeBuilder::ReadFields() {
 
 void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path, const std::string& placement,
                             const std::optional<Data>& arguments) {
-    DataScope& scope = _scopes.emplace_back(DataScope{.root = &object, .file = path, .placement = placement});
+    DataScope& scope = _scopes.emplace_back(object, path, placement);
     const DataNode& document = assets().Document(path);
 
     if (arguments)
-        for (const Data& argument : arguments->entries()) scope.parameters.emplace(argument.key(), argument);
+        for (const Data& argument : arguments->entries()) scope.given.emplace(argument.key(), argument);
 
-    // One by one, since a default may be an earlier parameter.
     const auto declared = std::ranges::find(document.children, "params", &DataNode::key);
     if (declared != document.children.end()) {
         if (declared->kind != DataNode::Kind::Map) Data(*declared).Fail("expected names with values");
-        for (const DataNode& parameter : declared->children) {
-            if (scope.parameters.contains(parameter.key)) continue;
-            const bool leftOut = parameter.kind == DataNode::Kind::Null && !placement.empty();
-            scope.parameters.emplace(parameter.key,
-                                     leftOut ? Data::LeftOut(parameter, scope) : Data(parameter, &scope));
-        }
+        scope.declared = &*declared;
     }
-
-    for (const auto& [name, value] : scope.parameters)
-        if (declared == document.children.end() ||
-            !std::ranges::count(declared->children, name, &DataNode::key))
+    for (const auto& [name, value] : scope.given)
+        if (!scope.declared || !std::ranges::count(scope.declared->children, name, &DataNode::key))
             value.Fail(path + " has no such parameter");
+    // Each is looked up at once, so that a default that names nothing, or itself, is refused even unused.
+    if (scope.declared)
+        for (const DataNode& parameter : scope.declared->children)
+            scope.Parameter(parameter.key, Data(*declared));
 
     _files.push_back(path);
     Apply(object, Data(document, &scope));

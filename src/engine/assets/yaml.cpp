@@ -78,9 +78,9 @@ public:
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
-        // "?" marks an unquoted scalar. A parameter, or arithmetic over parameters, stands as written.
-        const bool parameter = tag == "?" && (text.starts_with('$') ||
-                                              (text.starts_with('(') && text.find('$') != std::string::npos));
+        // "?" marks an unquoted scalar. Arithmetic over parameters stays a text until a number is asked for.
+        const bool parameter = tag == "?" && text.starts_with('$') &&
+                               text.find_first_of(DataNode::nameEnds) == std::string::npos;
         DataNode node = Make(parameter ? Kind::Parameter : Kind::Scalar, mark);
         node.text = text;
         Add(std::move(node), anchor);

@@ -222,8 +222,72 @@ children:
     }
 }
 
+TEST_F(SceneData, AParameterMaySeeEveryOtherOfItsFileInAnyOrder) {
+    WriteAsset("templates/row", R"(
+params:
+  half: $rows / 2
+  rows: 3
+  twice: $double
+  double: $rows * 2
+components:
+  Tin: {litres: $half + $twice, label: $double})");
+    WriteAsset("templates/rows", R"(
+params: {front: $count * -2 + 1, count: 2}
+children:
+  - {name: Given, template: templates/row, with: {rows: $front + $count * 2}}
+  - {name: Passed, template: templates/row, with: {rows: $count}})");
+
+    EXPECT_EQ(assets().LoadTemplate("templates/row").FindOwn<Tin>()->litres, 7.5f);
+    SceneObject& rows = assets().LoadTemplate("templates/rows");
+    EXPECT_EQ(rows.Find("Given")->FindOwn<Tin>()->litres, 2.5f);
+    EXPECT_EQ(rows.Find("Passed")->FindOwn<Tin>()->litres, 5);
+    // A text reads what the parameter stands for as written.
+    EXPECT_EQ(rows.Find("Passed")->FindOwn<Tin>()->label, "$rows * 2");
+}
+
+TEST_F(SceneData, AParameterThatComesBackToItselfIsRefusedAtItsLine) {
+    std::string chain = "  front: $p0\n";
+    for (int link = 0; link < 80; ++link) chain += fmt::format("  p{}: $p{} + 1\n", link, link + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"  front: 2.6 - $front * 2.6", "broken.yaml:3: front refers to itself: front = 2.6 - $front * 2.6"},
+        {"  front: $front * -2.6 + 2.6",
+         "broken.yaml:3: front refers to itself: front = $front * -2.6 + 2.6"},
+        {"  front: $front", "broken.yaml:3: front refers to itself: front = $front"},
+        {"  rows: 3\n  a: 1 + $b\n  b: 1 + $a\n  front: $rows + $a",
+         "broken.yaml:4: a and b refer to each other: a = 1 + $b, b = 1 + $a"},
+        {"  front: $b\n  b: $front",
+         "broken.yaml:3: front and b refer to each other: front = $b, b = $front"},
+        {"  b: $c + 1\n  front: $b\n  c: (2 - $front) / 2",
+         "broken.yaml:3: b, c and front refer to each other: b = $c + 1, c = (2 - $front) / 2, front = $b"},
+        {"  front: " + std::string(100'000, '(') + "1" + std::string(100'000, ')'),
+         "broken.yaml:3: front: nests more than 64 parentheses and minus signs"},
+        {"  front: " + std::string(100'000, '-') + "1", "broken.yaml:3: front: nests more than 64"},
+        {chain, "parameters lead from one to the next more than 64 deep"},
+    };
+    for (const auto& [params, message] : cases) {
+        Restart();
+        WriteAsset("broken", "name: Broken\nparams:\n" + params + "\ncomponents: {Tin: {litres: $front}}");
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+
+    // Refused where it is written, whichever file asks for its number.
+    Restart();
+    WriteAsset("templates/row", "params: {rows: ~}\ncomponents: {Tin: {litres: $rows}}");
+    WriteAsset("broken", R"(params:
+  front: 1 - $front
+children: [{template: templates/row, with: {rows: $front}}])");
+    EXPECT_THAT(
+        [] { assets().LoadTemplate("broken"); },
+        ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: front refers to itself: front = 1 - $front")));
+}
+
 TEST_F(SceneData, ATextThatHoldsAMinusOrASlashStaysAsWritten) {
-    const std::string labels[] = {"Lighthouse Harbour - night", "levels/meadow/level", "4 - 2", "(1 + 2)"};
+    const std::string labels[] = {"Lighthouse Harbour - night",
+                                  "levels/meadow/level",
+                                  "4 - 2",
+                                  "(1 + 2)",
+                                  "$rows + 1",
+                                  "($rows - 1) / 2"};
     for (int row = 0; const std::string& label : labels) {
         const std::string file = fmt::format("label{}", row++);
         WriteAsset(file, "params: {rows: 3}\nname: Labelled\ncomponents: {Tin: {label: " + label + "}}");
