@@ -19,6 +19,18 @@ namespace {
 constexpr int deepestArithmetic = 64;
 constexpr std::size_t longestChain = 64;
 
+/// Each `$name` that a text names, once, in the order written.
+std::vector<std::string_view> ParametersIn(std::string_view text) {
+    std::vector<std::string_view> names;
+    for (auto mark = text.find('$'); mark != text.npos; mark = text.find('$', mark + 1)) {
+        const std::string_view rest = text.substr(mark + 1);
+        const std::string_view name =
+            rest.substr(0, std::min(rest.find_first_of(DataNode::nameEnds), rest.size()));
+        if (!name.empty() && !std::ranges::count(names, name)) names.push_back(name);
+    }
+    return names;
+}
+
 /// Works out arithmetic over numbers and a file's parameters, such as "(1.6 - $front) / 10" or "0 - 4.5":
 /// the usual precedence, parentheses, and a minus sign before any term. It is the one place where a text
 /// becomes a number from parameters, and it runs only where a field asks for a number, so a text field
@@ -232,11 +244,30 @@ void Data::Fail(std::string_view reason) const {
         throw DataError(fmt::format("{}: {} is missing: {} has no default for it ({}:{}: {}{}{})",
                                     _leftOutBy->placement, _node->key, _leftOutBy->file, *_place->file,
                                     _place->line, key(), key().empty() ? "" : ": ", reason));
-    std::string message =
-        fmt::format("{}:{}: {}{}{}", *_place->file, _place->line, key(), key().empty() ? "" : ": ", reason);
-    if (_node != _place)
-        message += fmt::format(" (given as {} in {}:{})", _node->key, *_node->file, _node->line);
-    throw DataError(message);
+    throw DataError(fmt::format("{}:{}: {}{}{}{}", *_place->file, _place->line, key(),
+                                key().empty() ? "" : ": ", reason, Givens()));
+}
+
+std::string Data::Givens() const {
+    if (_node != _place) return fmt::format(" (given as {} in {})", _node->key, whereGiven());
+    if (!_scope) return "";
+
+    // A list is named by its numbers, as in `box: [10, 0.2, $front * -1 + 3]`.
+    std::vector<const DataNode*> written{_node};
+    if (isList())
+        for (const DataNode& item : _node->children) written.push_back(&item);
+    std::vector<std::string_view> named;
+    std::string givens;
+    for (const DataNode* node : written) {
+        if (node->kind != DataNode::Kind::Scalar && node->kind != DataNode::Kind::Parameter) continue;
+        for (const std::string_view name : ParametersIn(node->text)) {
+            const Data* value = _scope->Known(name);
+            if (std::ranges::count(named, name) || !value || value->_leftOutBy) continue;
+            named.push_back(name);
+            givens += fmt::format(" (given as {} in {})", value->_node->key, value->whereGiven());
+        }
+    }
+    return givens;
 }
 
 /// Keeps a parameter on the chain while it is looked up or worked out.
@@ -295,6 +326,12 @@ const DataNode* DataScope::Written(std::string_view name) const {
     if (!declared) return nullptr;
     const auto found = std::ranges::find(declared->children, name, &DataNode::key);
     return found != declared->children.end() ? &*found : nullptr;
+}
+
+const Data* DataScope::Known(std::string_view name) const {
+    if (const auto found = given.find(name); found != given.end()) return &found->second;
+    const auto found = _defaults.find(name);
+    return found != _defaults.end() && found->second ? &*found->second : nullptr;
 }
 
 void DataScope::RefuseCircle(std::string_view name) const {

@@ -75,10 +75,15 @@ public:
     std::string where() const;
     /// Where its value is: for a parameter, in the `with` or the default that gives it.
     std::string whereGiven() const;
+    /// Says where it is written, and where each parameter that its value is made of is given.
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
     friend struct DataScope;
+
+    /// " (given as front in levels/meadow/shop.yaml:4)" for each parameter that its value stands for or
+    /// works out from.
+    std::string Givens() const;
 
     /// Where it is written, and what it stands for: they differ for a parameter.
     const DataNode* _place;
@@ -120,6 +125,8 @@ private:
     class Working;
 
     const DataNode* Written(std::string_view name) const;
+    /// The parameter whose value is already known, or null.
+    const Data* Known(std::string_view name) const;
     [[noreturn]] void RefuseCircle(std::string_view name) const;
 
     /// Defaults as they are looked up; empty while one is.

@@ -281,6 +281,27 @@ children: [{template: templates/row, with: {rows: $front}}])");
         ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: front refers to itself: front = 1 - $front")));
 }
 
+TEST_F(SceneData, AFailureNamesWhereTheParametersOfItsNumbersAreGiven) {
+    WriteAsset("templates/floor", R"(params: {front: ~, width: 2}
+components: {MeshRenderer: {mesh: {box: [$width, 0.2, $front * -1 + 3]}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"with: {front: 4}",
+         "templates/floor.yaml:2: box: a size must be above 0 (given as width in templates/floor.yaml:1) "
+         "(given "
+         "as front in broken.yaml:3)"},
+        {"with: {front: $edge}",
+         "box: a size must be above 0 (given as width in templates/floor.yaml:1) (given "
+         "as edge in broken.yaml:1)"},
+        {"with: {front: $edge + 1, width: -1}",
+         "(given as width in broken.yaml:3) (given as front in broken.yaml:3)"},
+    };
+    for (const auto& [with, message] : cases) {
+        Restart();
+        WriteAsset("broken", "params: {edge: 4}\nname: Broken\n" + with + "\ntemplate: templates/floor");
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
 TEST_F(SceneData, ATextThatHoldsAMinusOrASlashStaysAsWritten) {
     const std::string labels[] = {"Lighthouse Harbour - night",
                                   "levels/meadow/level",
