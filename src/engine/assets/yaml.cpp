@@ -67,13 +67,22 @@ public:
     void OnDocumentEnd() override {}
 
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Add(Make(Kind::Null, mark), anchor);
+        Add(Make(Kind::Null, mark), anchor, 1);
     }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!_anchors.contains(anchor))
-            throw YAML::Exception(mark, "an alias cannot stand inside its anchor");
-        Add(_anchors[anchor], YAML::NullAnchor);
+        const auto found = _anchors.find(anchor);
+        if (found == _anchors.end()) throw YAML::Exception(mark, "an alias cannot stand inside its anchor");
+        // Counted before the copy is made: nested aliases multiply, and nine short lines can ask for
+        // hundreds of millions of values.
+        const auto& [node, size] = found->second;
+        _repeated += size;
+        if (_repeated > mostRepeated)
+            throw DataError(
+                fmt::format("{}:{}: its aliases repeat more than {} values in all: write them out, "
+                            "or nest fewer aliases inside anchors",
+                            _file, mark.line + 1, mostRepeated));
+        Add(DataNode(node), YAML::NullAnchor, size);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -83,7 +92,7 @@ public:
                                text.find_first_of(DataNode::nameEnds) == std::string::npos;
         DataNode node = Make(parameter ? Kind::Parameter : Kind::Scalar, mark);
         node.text = text;
-        Add(std::move(node), anchor);
+        Add(std::move(node), anchor, 1);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -134,6 +143,8 @@ private:
     struct Open {
         DataNode node;
         YAML::anchor_t anchor;
+        /// Of the node and all below it.
+        std::size_t size = 1;
         /// A map's key that waits for its value.
         std::optional<DataNode> key;
     };
@@ -145,17 +156,19 @@ private:
     void Close() {
         Open open = std::move(_open.back());
         _open.pop_back();
-        Add(std::move(open.node), open.anchor);
+        Add(std::move(open.node), open.anchor, open.size);
     }
 
-    void Add(DataNode node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) _anchors[anchor] = node;
+    /// `size` counts the node and all below it.
+    void Add(DataNode node, YAML::anchor_t anchor, std::size_t size) {
+        if (anchor != YAML::NullAnchor) _anchors.insert_or_assign(anchor, std::pair(node, size));
         if (_open.empty()) {
             document = std::move(node);
             return;
         }
 
         Open& open = _open.back();
+        open.size += size;
         if (open.node.kind == Kind::List) {
             open.node.children.push_back(std::move(node));
         } else if (!open.key) {
@@ -181,9 +194,15 @@ private:
         throw DataError(fmt::format("{}:{}: {}", _file, node.line, reason));
     }
 
+    /// Values that aliases may repeat in one file: the shipped files repeat a few hundred at most, and this
+    /// many take some 15 MB.
+    static constexpr std::size_t mostRepeated = 100'000;
+
     const std::string& _file;
     std::vector<Open> _open;
-    std::map<YAML::anchor_t, DataNode> _anchors;
+    std::map<YAML::anchor_t, std::pair<DataNode, std::size_t>> _anchors;
+    /// By the aliases so far.
+    std::size_t _repeated = 0;
 };
 
 }  // namespace

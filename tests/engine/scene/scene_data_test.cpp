@@ -374,6 +374,27 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
     }
 }
 
+TEST_F(SceneData, AliasesThatRepeatTooMuchAreRefusedAtTheirFileBeforeTheyGrow) {
+    // Five short lines that ask for 111,110 values; four more would ask for a billion.
+    std::string bomb = "params:\n  a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 5; ++level)
+        bomb += fmt::format("  a{}: &a{} [{}]\n", level, level,
+                            fmt::join(std::vector(10, fmt::format("*a{}", level - 1)), ", "));
+    const std::pair<std::string, void (*)()> cases[] = {
+        {"templates/bomb", [] { assets().LoadTemplate("templates/bomb"); }},
+        {"templates/bomb", [] { assets().LoadTemplate("templates/placer"); }},
+        {"scenes/Bomb", [] { assets().LoadScene("scenes/Bomb"); }},
+        {"recipes", [] { assets().Load<Recipe>("recipes#Red"); }},
+    };
+    for (const auto& [file, load] : cases) {
+        Restart();
+        WriteAsset("templates/placer", "children: [{template: templates/bomb}]");
+        WriteAsset(file, bomb + "Red: {price: 5}");
+        EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(
+                              file + ".yaml:6: its aliases repeat more than 100000 values in all")));
+    }
+}
+
 // The lowest and highest of each length of UTF-8, and those beside the surrogates that it leaves out.
 TEST_F(SceneData, TextInEveryScriptLoadsAsWritten) {
     const std::string name = "Caf\u00e9 \u0080\u07ff \u0800\ud7ff\ue000\uffff \U00010000\U0010ffff";
