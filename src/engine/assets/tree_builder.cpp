@@ -8,6 +8,12 @@
 #include "engine/scene/layers.hpp"
 
 namespace engine {
+namespace {
+
+/// Far more than the game needs, and far less than would exhaust the stack.
+constexpr std::size_t deepestPlacing = 64;
+
+}  // namespace
 
 std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& path) {
     std::unique_ptr<SceneObject> root(new SceneObject(std::filesystem::path(path).stem()));
@@ -61,6 +67,9 @@ void TreeBuilder::Apply(SceneObject& object, const Data& data) {
         if (path.find('#') != std::string::npos) source->Fail("must be a whole file, without '#'");
         if (!assets().Exists(path)) source->Fail(fmt::format("there is no template {}.yaml", path));
         if (std::ranges::count(_files, path)) source->Fail(path + " contains itself");
+        if (_files.size() == deepestPlacing)
+            source->Fail(
+                fmt::format("templates are placed inside one another more than {} deep", deepestPlacing));
         ApplyFile(object, path, data.where(), data.Find("with"));
     } else if (const auto arguments = data.Find("with")) {
         arguments->Fail("needs a template");

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
@@ -111,6 +112,8 @@ public:
         namespace Says = YAML::ErrorMsg;
         const int line = std::max(1, error.mark.line + 1);
         const std::string& said = error.msg;
+        if (dynamic_cast<const YAML::DeepRecursion*>(&error))
+            return {line, "lists and maps nest here deeper than a file may (some 500 inside one another)"};
         // An unclosed bracket is noticed only lines later; it was opened by the innermost one of its kind.
         const auto opened = [&](Kind kind, const char* reason) -> std::pair<int, std::string> {
             for (const Open& open : _open | std::views::reverse)

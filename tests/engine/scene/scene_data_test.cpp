@@ -346,6 +346,7 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"position: [1, 2\nscale: 1", "this '[' is never closed with ']'"},
         {"components: {Tin: {litres: 1}\nscale: 1", "this '{' is never closed with '}'"},
         {"position: @1", "a character that cannot start a value"},
+        {"children: " + std::string(600, '[') + std::string(600, ']'), "lists and maps nest here deeper"},
         {"children: [{template: templates/coat}]",
          "surface is missing: templates/coat has no default for it (templates/coat.yaml:2: on: must not be "
          "empty)"},
@@ -392,6 +393,26 @@ TEST_F(SceneData, AliasesThatRepeatTooMuchAreRefusedAtTheirFileBeforeTheyGrow) {
         WriteAsset(file, bomb + "Red: {price: 5}");
         EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(
                               file + ".yaml:6: its aliases repeat more than 100000 values in all")));
+    }
+}
+
+TEST_F(SceneData, FilesThatNestDeeperThanTheStackAllowsAreRefusedAtTheFileThatGoesPast) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"children: [{template: templates/link@}]",
+         "templates/link63.yaml:1: template: templates are placed inside "
+         "one another more than 64 deep"},
+        {"components: {Tin: {next: templates/link@}}",
+         "templates/link64.yaml:1: assets and templates refer to one another more than 64 deep"},
+    };
+    for (const auto& [link, message] : cases) {
+        Restart();
+        for (int index = 0; index < 200; ++index) {
+            std::string yaml = link;
+            yaml.replace(yaml.find('@'), 1, std::to_string(index + 1));
+            WriteAsset(fmt::format("templates/link{}", index), yaml);
+        }
+        EXPECT_THAT([] { assets().LoadTemplate("templates/link0"); },
+                    ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 
