@@ -270,7 +270,6 @@ std::string Data::Givens() const {
     return givens;
 }
 
-/// Keeps a parameter on the chain while it is looked up or worked out.
 class DataScope::Working {
 public:
     Working(const DataScope& scope, std::string_view name) : _scope(scope) {

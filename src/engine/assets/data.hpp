@@ -54,6 +54,7 @@ public:
     bool isMap() const { return _node->kind == DataNode::Kind::Map; }
 
     const std::string& key() const { return _place->key; }
+    /// As written: arithmetic such as `$rows + 1` becomes a number only through `number`.
     const std::string& text() const;
     /// A number as written, or arithmetic over numbers and parameters such as `4.5 / ($rows - 10)`, which
     /// sees every parameter of the file where it is written. Always finite.
