@@ -182,6 +182,8 @@ struct Serializer::File {
     bool mustSetAside = false;  ///< before anything replaces it
     bool storeFailed = false;
     bool unsynced = false;
+    /// It is there, but the system gives none of it, so nothing may replace it or its good copy.
+    bool unreadable = false;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -189,6 +191,28 @@ Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {
 Serializer::Serializer(fs::path folder) : warn(Warn), _folder(std::move(folder)) {}
 
 Serializer::~Serializer() = default;
+
+void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
+    const auto refuse = [](const fs::path& path, const std::string& why) {
+        throw StorageError(
+            fmt::format("{} cannot be read ({}). The game starts once it can read it, or once it "
+                        "is moved away, which starts what it holds afresh",
+                        path.string(), why));
+    };
+    std::error_code error;
+    fs::path last = folder;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        last = entry->path();
+        const std::string name = last.filename();
+        if (!name.ends_with(".save") && !name.ends_with(".save.good")) continue;
+        if (const FileRead read = ReadOwnFile(last, largestFile); read.found == Found::Unreadable)
+            refuse(last, read.why);
+    }
+    // Where a folder cannot be opened, it is the last that was found.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        refuse(last, error.message());
+}
 
 void Serializer::CacheFile(std::string_view name) {
     const bool known = _files.contains(NormalName(name));
@@ -246,6 +270,10 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
+    if (file.unreadable) {
+        file.keys = std::move(cached);
+        return LoadValue(key, name, std::move(value));
+    }
     const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
     const bool replaced = Replace(file, key, value);
     Json stored = std::exchange(file.keys, std::move(cached));
@@ -299,16 +327,21 @@ void Serializer::Read(File& file) {
     const FileRead read = ReadOwnFile(file.path, largestFile);
     if (read.found == Found::Nothing) {
         file.keys = Json::object();
+    } else if (read.found == Found::Unreadable) {
+        LeaveUnread(file, file.path, read.why);
     } else if (auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
         file.keys = std::move(*keys);
         if (DropLargeValues(file)) TryStore(file, Durability::Kill);
     } else {
-        Recover(file, read.found == Found::Stranger ? read.why : "is damaged");
+        Recover(file, read.found == Found::Content ? "is damaged" : read.why);
     }
 }
 
 void Serializer::Recover(File& file, std::string_view why) {
-    const FileRead good = ReadOwnFile(GoodCopyOf(file.path), largestFile);
+    const fs::path goodPath = GoodCopyOf(file.path);
+    const FileRead good = ReadOwnFile(goodPath, largestFile);
+    if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
+
     const auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
     warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
@@ -316,6 +349,13 @@ void Serializer::Recover(File& file, std::string_view why) {
     file.mustSetAside = true;
     DropLargeValues(file);
     TryStore(file, Durability::Ordered);
+}
+
+void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
+    file.storeFailed = true;  // so that it is not read again, over what the cache holds
+    if (std::exchange(file.unreadable, true)) return;
+    warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
+                     path.string(), why));
 }
 
 bool Serializer::DropLargeValues(File& file) {
@@ -338,6 +378,8 @@ bool Serializer::DropLargeValues(File& file) {
 
 void Serializer::Store(File& file, Durability durability) {
     file.unsynced = file.storeFailed = true;
+    if (file.unreadable)
+        throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
     if (file.mustSetAside) SetAside(_folder, file.name);
     file.mustSetAside = false;
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,6 +81,36 @@ void MakeVastFile(const fs::path& path) {
     std::ofstream{path};
     ASSERT_EQ(truncate(path.c_str(), tebibyte), 0) << path;
 }
+
+/// Gives `path` a mode of 0, and while it lasts, files are read and written as a user whom that keeps out,
+/// even where the test runs as root: root gives up its rights over files with its file system user.
+class ShutOut {
+public:
+    ShutOut(const fs::path& folder, fs::path path) : _path(std::move(path)) {
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::all);
+            fs::permissions(folder, fs::perms::all);
+        }
+        fs::permissions(_path, fs::perms::none);
+        if (geteuid() != 0) return;
+        setfsuid(nobody);
+        _isShut = setfsuid(-1) == nobody;
+    }
+    ShutOut(const ShutOut&) = delete;
+    ~ShutOut() {
+        if (geteuid() == 0) setfsuid(0);
+        fs::permissions(_path, fs::perms::owner_all);
+    }
+
+    /// False where this process may not act as another user.
+    bool isShut() const { return _isShut; }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    fs::path _path;
+    bool _isShut = true;
+};
 
 TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
     saves->Save("flag", file, true);
@@ -435,6 +466,80 @@ TEST_F(SerializerTest, FollowsALinkToTheDataFolderButNotOneInPlaceOfAFolderInIt)
     EXPECT_THAT([&] { saves->StoreCachedFile(file); },
                 testing::ThrowsMessage<StorageError>(HasSubstr("Level.save: a link stands in place")));
     EXPECT_TRUE(is_empty(folder.path() / "elsewhere"));
+}
+
+TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOrItsGoodCopy) {
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* shut;  ///< what is given a mode of 0
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the file", R"({"level": 3})", file, "Saves/Level.save cannot be read (Permission denied)"},
+        {"its folder", R"({"level": 3})", "Saves", "Saves/Level.save cannot be read (Permission denied)"},
+        {"the good copy of a damaged file", "{oops", "Saves/Level.save.good",
+         "Saves/Level.save.good cannot be read (Permission denied)"},
+    };
+    for (const auto& [name, content, shut, named] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.path() / "Saves");
+        folder.Write(file, content);
+        folder.Write("Saves/Level.save.good", R"({"level": 2})");
+        std::optional<ShutOut> shutOut(std::in_place, folder.path(), folder.path() / shut);
+        if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
+        Restart();
+
+        EXPECT_EQ(saves->Load("level", file, 7), 7);
+        saves->SaveToFile("level", file, 8);
+        saves->Sync();
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(named), HasSubstr("progress is not being saved")));
+        shutOut.reset();
+        EXPECT_EQ(folder.Read(file), content);
+        EXPECT_EQ(folder.Read("Saves/Level.save.good"), R"({"level": 2})");
+        EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.damaged"));
+    }
+}
+
+TEST_F(SerializerTest, AFileThatCannotBeReadAgainKeepsItsValuesAndIsNotReplaced) {
+    folder.Write(file, R"({"level": 3})");
+    EXPECT_EQ(saves->Load("level", file, 0), 3);
+    std::optional<ShutOut> shutOut(std::in_place, folder.path(), folder.path() / file);
+    if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
+
+    saves->CacheFile(file);
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 3);
+    saves->SaveToFile("level", file, 4);
+    EXPECT_EQ(saves->LoadFromFile("level", file, 0), 4);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read"), HasSubstr("not being saved")));
+    shutOut.reset();
+    EXPECT_EQ(folder.Read(file), R"({"level": 3})");
+}
+
+TEST_F(SerializerTest, AStartIsRefusedWhereASaveOrItsGoodCopyCannotBeRead) {
+    for (const char* shut : {"Saves/Level.save", "Saves/Level.save.good", "Saves"}) {
+        SCOPED_TRACE(shut);
+        fs::remove_all(folder.path() / "Saves");
+        folder.Write("Saves/Level.save", R"({"level": 3})");
+        folder.Write("Saves/Level.save.good", R"({"level": 3})");
+        const ShutOut shutOut(folder.path(), folder.path() / shut);
+        if (!shutOut.isShut()) GTEST_SKIP() << "this process may not act as another user";
+        EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(folder.path()); },
+                    testing::ThrowsMessage<StorageError>(
+                        HasSubstr(fmt::format("{} cannot be read (Permission denied)", shut))));
+    }
+
+    // Damage is no reason, nor are files that are not saves.
+    fs::remove_all(folder.path() / "Saves");
+    folder.Write("Saves/Level.save", "{oops");
+    folder.Write("Saves/notes.txt", "");
+    MakeVastFile(folder.path() / "Saves/Vast.save");
+    MakePipe(folder.path() / "Saves/Pipe.save");
+    const ShutOut shutOut(folder.path(), folder.path() / "Saves/notes.txt");
+    WithoutWaitingOn(folder.path() / "Saves/Pipe.save",
+                     [&] { EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path())); });
+    EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path() / "absent"));
 }
 
 TEST_F(SerializerTest, NeverReplacesADamagedFileThatItCouldNotKeep) {
