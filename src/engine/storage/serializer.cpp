@@ -204,8 +204,9 @@ void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         last = entry->path();
+        // Drafts and damaged copies are never read as saves.
         const std::string name = last.filename();
-        if (!name.ends_with(".save") && !name.ends_with(".save.good")) continue;
+        if (name.ends_with(".new") || name.find(".damaged") != std::string::npos) continue;
         if (const FileRead read = ReadOwnFile(last, largestFile); read.found == Found::Unreadable)
             refuse(last, read.why);
     }

@@ -36,8 +36,9 @@ public:
     explicit Serializer(std::filesystem::path folder);
     ~Serializer();
 
-    /// For the start of a game: throws `StorageError`, saying what to do, where a save in the folder or its
-    /// last good copy is there but cannot be read. Playing on would show it afresh and store nothing.
+    /// For the start of a game: throws `StorageError`, saying what to do, where a file in the folder is there
+    /// but cannot be read, other than a draft or a damaged copy. A save that cannot be read would play
+    /// afresh, and store nothing.
     static void RefuseUnreadableFiles(const std::filesystem::path& folder);
 
     /// Reads the file anew, unless its cached copy holds values whose store failed.

@@ -82,17 +82,17 @@ void MakeVastFile(const fs::path& path) {
     ASSERT_EQ(truncate(path.c_str(), tebibyte), 0) << path;
 }
 
-/// Gives `path` a mode of 0, and while it lasts, files are read and written as a user whom that keeps out,
+/// Gives `paths` a mode of 0, and while it lasts, files are read and written as a user whom that keeps out,
 /// even where the test runs as root: root gives up its rights over files with its file system user.
 class ShutOut {
 public:
-    ShutOut(const fs::path& folder, fs::path path) : _path(std::move(path)) {
+    ShutOut(const fs::path& folder, std::vector<fs::path> paths) : _paths(std::move(paths)) {
         if (geteuid() == 0) {
             for (const auto& entry : fs::recursive_directory_iterator(folder))
                 if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::all);
             fs::permissions(folder, fs::perms::all);
         }
-        fs::permissions(_path, fs::perms::none);
+        for (const fs::path& path : _paths) fs::permissions(path, fs::perms::none);
         if (geteuid() != 0) return;
         setfsuid(nobody);
         _isShut = setfsuid(-1) == nobody;
@@ -100,7 +100,7 @@ public:
     ShutOut(const ShutOut&) = delete;
     ~ShutOut() {
         if (geteuid() == 0) setfsuid(0);
-        fs::permissions(_path, fs::perms::owner_all);
+        for (const fs::path& path : _paths) fs::permissions(path, fs::perms::owner_all);
     }
 
     /// False where this process may not act as another user.
@@ -108,7 +108,7 @@ public:
 
 private:
     static constexpr uid_t nobody = 65534;
-    fs::path _path;
+    std::vector<fs::path> _paths;
     bool _isShut = true;
 };
 
@@ -486,7 +486,7 @@ TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOr
         fs::remove_all(folder.path() / "Saves");
         folder.Write(file, content);
         folder.Write("Saves/Level.save.good", R"({"level": 2})");
-        std::optional<ShutOut> shutOut(std::in_place, folder.path(), folder.path() / shut);
+        std::optional<ShutOut> shutOut(std::in_place, folder.path(), std::vector{folder.path() / shut});
         if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
         Restart();
 
@@ -504,7 +504,7 @@ TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOr
 TEST_F(SerializerTest, AFileThatCannotBeReadAgainKeepsItsValuesAndIsNotReplaced) {
     folder.Write(file, R"({"level": 3})");
     EXPECT_EQ(saves->Load("level", file, 0), 3);
-    std::optional<ShutOut> shutOut(std::in_place, folder.path(), folder.path() / file);
+    std::optional<ShutOut> shutOut(std::in_place, folder.path(), std::vector{folder.path() / file});
     if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
 
     saves->CacheFile(file);
@@ -518,25 +518,30 @@ TEST_F(SerializerTest, AFileThatCannotBeReadAgainKeepsItsValuesAndIsNotReplaced)
 }
 
 TEST_F(SerializerTest, AStartIsRefusedWhereASaveOrItsGoodCopyCannotBeRead) {
-    for (const char* shut : {"Saves/Level.save", "Saves/Level.save.good", "Saves"}) {
+    for (const char* shut : {"Saves/Level.save", "Saves/Level.save.good", "Saves/Renovate", "Saves"}) {
         SCOPED_TRACE(shut);
         fs::remove_all(folder.path() / "Saves");
         folder.Write("Saves/Level.save", R"({"level": 3})");
         folder.Write("Saves/Level.save.good", R"({"level": 3})");
-        const ShutOut shutOut(folder.path(), folder.path() / shut);
+        folder.Write("Saves/Renovate", R"({"level": 3})");
+        const ShutOut shutOut(folder.path(), {folder.path() / shut});
         if (!shutOut.isShut()) GTEST_SKIP() << "this process may not act as another user";
         EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(folder.path()); },
                     testing::ThrowsMessage<StorageError>(
                         HasSubstr(fmt::format("{} cannot be read (Permission denied)", shut))));
     }
 
-    // Damage is no reason, nor are files that are not saves.
+    // Damage is no reason, nor are drafts and damaged copies, which are never read as saves.
     fs::remove_all(folder.path() / "Saves");
     folder.Write("Saves/Level.save", "{oops");
-    folder.Write("Saves/notes.txt", "");
+    for (const char* leftover :
+         {"Saves/Level.save.new", "Saves/Level.save.damaged", "Saves/Level.save.damaged2"})
+        folder.Write(leftover, "");
     MakeVastFile(folder.path() / "Saves/Vast.save");
     MakePipe(folder.path() / "Saves/Pipe.save");
-    const ShutOut shutOut(folder.path(), folder.path() / "Saves/notes.txt");
+    const ShutOut shutOut(folder.path(),
+                          {folder.path() / "Saves/Level.save.new", folder.path() / "Saves/Level.save.damaged",
+                           folder.path() / "Saves/Level.save.damaged2"});
     WithoutWaitingOn(folder.path() / "Saves/Pipe.save",
                      [&] { EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path())); });
     EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path() / "absent"));
