@@ -22,13 +22,15 @@ public:
         _runtime = bot::Launch({support::SourceFolder() / "assets", _saves.path()});
 
         bot::Bot bot;
-        bot.PlayUntil([&] { return bot.stage() != nullptr; });
+        bot.PlayUntil([&] { return bot.stage() != nullptr; }, "the shop to open");
         const bot::Stage& stage = *bot.stage();
-        bot.PlayUntil([&] {
-            if (stage.wallet->amount() < 1e18f) stage.wallet->SetNewAmount(1e18f);
-            const auto isBoost = [](const bot::Offer& offer) { return offer.kind == bot::Goods::Boost; };
-            return std::ranges::all_of(stage.offers(), isBoost) && stage.boxes().empty();
-        });
+        bot.PlayUntil(
+            [&] {
+                if (stage.wallet->amount() < 1e18f) stage.wallet->SetNewAmount(1e18f);
+                const auto isBoost = [](const bot::Offer& offer) { return offer.kind == bot::Goods::Boost; };
+                return std::ranges::all_of(stage.offers(), isBoost) && stage.boxes().empty();
+            },
+            "everything but boosts to be bought");
         for (const auto& popup : stage.popups) popup->Hide();
         _booster = stage.booster;
         for (int i = 0; i < 300; ++i) Step();

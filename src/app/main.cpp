@@ -9,6 +9,7 @@
 #include "engine/runtime/service.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/serializer.hpp"
 #include "game/classes.hpp"
 #include "platform/analytics_log.hpp"
 #include "platform/curl_client.hpp"
@@ -44,6 +45,7 @@ void Play(const engine::CommandLine& line) {
                                    .seed = std::random_device()(),
                                    .version = DAUBERY_VERSION};
     const engine::FolderLock lock(options.dataFolder);
+    engine::Serializer::RefuseUnreadableFiles(options.dataFolder);
     platform::Window window(size);
     const auto soundCard = platform::SoundCard::Open();
     platform::CurlClient web;

@@ -105,13 +105,20 @@ void Bot::Step(const Action& draw) {
                                    : "tried for two minutes to " + _aim);
 }
 
-void Bot::PlayUntil(const std::function<bool()>& done) {
-    while (!done()) Step();
+void Bot::PlayUntil(const std::function<bool()>& done, std::string_view awaited, float seconds) {
+    for (float played = 0; !done(); played += 1 / _options.framesPerSecond) {
+        if (played >= seconds)
+            throw Failure(fmt::format("waited {:.0f} game seconds in vain for {}", played, awaited));
+        Step();
+    }
 }
 
 void Bot::PlayToLevel(int level) {
-    PlayUntil([&] { return currentLevel() >= level; });
-    PlayUntil([&] { return !stage() || !stage()->level->completed() || _visit->sinceCompleted >= admiring; });
+    const int toFinish = std::max(1, level - std::max(0, currentLevel()));
+    PlayUntil([&] { return currentLevel() >= level; }, fmt::format("level {} to be reached", level),
+              static_cast<float>(toFinish) * longestWait);
+    PlayUntil([&] { return !stage() || !stage()->level->completed() || _visit->sinceCompleted >= admiring; },
+              "the finished picture to be admired");
 }
 
 int Bot::currentLevel() const {

@@ -33,7 +33,8 @@ struct Options {
     std::function<void(const std::string& name)> onMoment;
 };
 
-/// The game has reported an error, or two game minutes have passed without progress.
+/// The game has reported an error, two game minutes have passed without progress, or what was awaited has not
+/// come within its time.
 struct Failure : std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -50,9 +51,15 @@ public:
 
     /// Plays one frame of the current runtime. Throws `Failure`.
     void Step(const engine::Action& draw = {});
-    void PlayUntil(const std::function<bool()>& done);
-    /// Until "CurrentLevel" has reached `level`, and the picture that took it there has been admired.
+    /// Throws `Failure`, naming `awaited`, once `done` has not held for `seconds` of game time: a game that
+    /// keeps painting, or reloads a level that is finished as it loads, makes progress that never ends.
+    void PlayUntil(const std::function<bool()>& done, std::string_view awaited, float seconds = longestWait);
+    /// Until "CurrentLevel" has reached `level`, and the picture that took it there has been admired, giving
+    /// each level still to finish `longestWait`.
     void PlayToLevel(int level);
+
+    /// Game seconds: twice what the slowest level takes when all is bought.
+    static constexpr float longestWait = 30 * 60;
 
     /// The saved "CurrentLevel": how many levels are finished.
     int currentLevel() const;

@@ -6,6 +6,7 @@
 #include "bot/bot.hpp"
 #include "engine/runtime/command_line.hpp"
 #include "engine/storage/files.hpp"
+#include "engine/storage/serializer.hpp"
 
 #ifdef DAUBERY_DRAWS
 #include "platform/offscreen.hpp"
@@ -61,6 +62,7 @@ void Play(const CommandLine& line) {
 
     const fs::path dataFolder = line.Text("--data-dir", "");
     const engine::FolderLock lock(dataFolder);
+    engine::Serializer::RefuseUnreadableFiles(dataFolder);
     const auto runtime = bot::Launch({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                                       .dataFolder = dataFolder,
                                       .seed = static_cast<std::uint32_t>(WholeNumber(line, "--seed", 1, 0))},

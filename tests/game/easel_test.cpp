@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The game's own assets, with meadow's picture redrawn in another shape.
+/// The game's own assets, with meadow's picture redrawn in another shape, and no clip.
 class EaselTest : public support::EngineTest {
 protected:
     EaselTest() : EngineTest(game::RegisterClasses) {
@@ -34,8 +34,11 @@ protected:
         const std::string grid =
             fmt::format("width: {}, height: {}, gameSegments: {}", width, height, width * height);
         const std::regex shipped("width: \\d+, height: \\d+, gameSegments: \\d+");
+        // The shipped clip is square, and a clip must have the picture's shape.
+        const std::regex clip("clip: [^,]+, ");
+        const std::string level = assetsFolder.Read("levels/meadow/level.yaml");
         assetsFolder.Write("levels/meadow/level.yaml",
-                           std::regex_replace(assetsFolder.Read("levels/meadow/level.yaml"), shipped, grid));
+                           std::regex_replace(std::regex_replace(level, clip, ""), shipped, grid));
 
         Restart();
         const auto meadow = std::ranges::find(support::GameLevels(), "meadow", &support::Level::id);

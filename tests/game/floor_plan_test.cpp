@@ -1,4 +1,5 @@
 #include "core/saves/save_paths.hpp"
+#include "engine/assets/assets.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/storage/serializer.hpp"
@@ -97,6 +98,51 @@ TEST_P(FloorPlanTest, AnUpgradeForAStandCostsMoreThanTheStandsZone) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, FloorPlanTest,
                          testing::Range(0, static_cast<int>(support::GameLevels().size())));
+
+/// The game's own assets, with meadow's brush station placed anew.
+class StandPlacementTest : public support::EngineTest {
+protected:
+    StandPlacementTest() : EngineTest(game::RegisterClasses) {
+        std::filesystem::copy(support::SourceFolder() / "assets", assetsFolder.path(),
+                              std::filesystem::copy_options::recursive);
+        options.assetsFolder = assetsFolder.path();
+        _shop = assetsFolder.Read("levels/meadow/shop.yaml");
+    }
+
+    void LoadWithBrushesAt(const std::string& placement) {
+        const std::string shipped = "position: [3.7, 0, -1.9]\n    rotation: [0, 180, 0]";
+        std::string shop = _shop;
+        shop.replace(shop.find(shipped), shipped.size(), placement);
+        assetsFolder.Write("levels/meadow/shop.yaml", shop);
+        Restart();
+        assets().LoadScene("scenes/GameScene");
+    }
+
+private:
+    std::string _shop;
+};
+
+TEST_F(StandPlacementTest, StandsThatOverlapOnTheFloorAreRefusedNamingBoth) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Behind the crayons' stand, a row's 2.6 away as the floor's tiles are.
+        {"position: [-3.7, 0, -4.5]", "by 1.10"},
+        // Across the aisle, turned to lie along it.
+        {"position: [-1.5, 0, -1.9]\n    rotation: [0, 90, 0]", "by 0.75"},
+    };
+    for (const auto& [placement, overlap] : cases) {
+        SCOPED_TRACE(placement);
+        EXPECT_THAT([&] { LoadWithBrushesAt(placement); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(fmt::format(
+                        "levels/meadow/shop.yaml:26: BrushStation: its stand overlaps the stand of "
+                        "CrayonStation at levels/meadow/shop.yaml:12 {}",
+                        overlap))));
+    }
+}
+
+TEST_F(StandPlacementTest, StandsMayTouch) {
+    // A stand is 3.7 deep.
+    EXPECT_NO_THROW(LoadWithBrushesAt("position: [-3.7, 0, -5.6]\n    rotation: [0, 180, 0]"));
+}
 
 }  // namespace
 }  // namespace game

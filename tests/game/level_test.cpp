@@ -123,7 +123,7 @@ TEST_F(LevelTest, TheLevelCompleteCardStandsAloneWithTheStandsPopupsClosed) {
 
 TEST_F(LevelTest, TheRevealKeepsThePicturesShapeAndLeavesItsHolesClear) {
     DrawPicture({"rr.b", "rr.."});
-    Edit("configs/shop", "ramp.ogv, width: 4, height: 4, gameSegments: 16",
+    Edit("configs/shop", "square.ogv, width: 4, height: 4, gameSegments: 16",
          "cutout.ogv, width: 4, height: 2, gameSegments: 5");
     Open();
     picture().Complete();
@@ -268,8 +268,108 @@ TEST_F(RefusalTest, AnyComponentThatKeepsAValueOfItsOwnMayNotShareItsKey) {
     ExpectRefused(cases);
 }
 
+/// `count` lines of YAML, each `line` with its number for {0}, that `before` then follows.
+std::string Listed(int count, std::string_view line, std::string_view before) {
+    std::string list;
+    for (int number = 1; number <= count; ++number) list += fmt::format(fmt::runtime(line), number) + '\n';
+    return list + std::string(before);
+}
+
+// Each would take the load far too long or leave the level stuck, so it is refused, quickly, at its line.
+TEST_F(RefusalTest, CountsAndPricesThatNoLevelCouldPlayAreRefusedAtTheirLine) {
+    const std::string stations = Listed(65,
+                                        "  - {{name: S{0}, template: templates/station, with: {{item: "
+                                        "configs/shop#Apple, id: s{0}, price: 50}}}}",
+                                        "  - name: Apples");
+    const std::string counters =
+        Listed(33, "  - {{name: C{0}, template: templates/counter}}", "  - {name: Counter1");
+    const std::string upgrades =
+        Listed(257, "    - {{id: u{0}, price: 10, executor: templates/parts#Hire}}", "    - {id: income");
+    const BrokenLevel cases[] = {
+        {"templates/station", "levels: 5", "levels: 0",
+         "templates/station.yaml:25: levels: must be at least 1: a station with no level to sell could never "
+         "be upgraded"},
+        // Each level is priced as the file is read: this many once took for ever.
+        {"templates/station", "levels: 5", "levels: 2147483647",
+         "templates/station.yaml:25: levels: must be at most 1000"},
+        {"templates/first", "  - name: Apples", stations.c_str(),
+         "templates/first.yaml:88: S65: a level may have 64 stations, and this is one more"},
+        {"templates/first", "  - {name: Counter1", counters.c_str(),
+         "templates/first.yaml:54: C33: a level may have 32 counters, and this is one more"},
+        {"configs/shop", "    - {id: income", upgrades.c_str(),
+         "configs/shop.yaml:267: id: u257: the upgrades of configs/shop#First may be 256, and this is one "
+         "more"},
+        {"templates/first", "id: apples, price: 5", "id: apples, price: 6",
+         "templates/first.yaml:24: Apples: its zone, the cheapest of the level, costs 6, more than the "
+         "level's startAmount of 5, and no producer is open before one is bought"},
+        {"configs/shop", "texture: picture.png", "texture: clear.png",
+         "configs/shop.yaml:7: texture: every one of its 4x4 cells is clear, so the level would be finished "
+         "as it loads"},
+    };
+    DrawPicture({"....", "....", "....", "...."}, "clear.png");
+    ExpectRefused(cases);
+
+    // A producer that stands open earns the money for a zone, however dear.
+    Edit("templates/first", "id: apples, price: 5", "id: apples, price: 6000");
+    Edit(
+        "templates/first", "  - name: Apples",
+        "  - {name: Stall, template: templates/machine, with: {item: configs/shop#Apple}}\n  - name: Apples");
+    EXPECT_NO_THROW(Open());
+}
+
+// A level's id names its save folder, which must be its own and inside the saves.
+TEST_F(RefusalTest, ALevelsIdThatIsNoPlainNameOfItsOwnIsRefusedAtItsLine) {
+    const BrokenLevel cases[] = {
+        {"configs/shop", "First: {id: first", "First: {id: first/../second",
+         "configs/shop.yaml:5: id: \"first/../second\" names its save folder, so it may hold only letters, "
+         "digits, '_' and '-'"},
+        {"configs/shop", "First: {id: first", "First: {id: ../../../escape",
+         "configs/shop.yaml:5: id: \"../../../escape\""},
+        {"configs/shop", "First: {id: first", "First: {id: ..", "configs/shop.yaml:5: id: \"..\""},
+        {"configs/shop", "First: {id: first", "First: {id: \"\"",
+         "configs/shop.yaml:5: id: an id is needed: it names the level's save folder"},
+        {"configs/shop", "First: {id: first", "First: {id: App",
+         "configs/shop.yaml:5: id: App would put the level's saves in Saves/App/, which the whole game "
+         "keeps"},
+        {"configs/shop", "First: {id: first", "First: {id: crosslevel",
+         "configs/shop.yaml:5: id: crosslevel would put the level's saves in Saves/CrossLevel/"},
+        {"configs/shop", "Second: {id: second", "Second: {id: First",
+         "configs/shop.yaml:6: id: First names the save folder of first, the id of the level at "
+         "configs/shop.yaml:5, where the storage ignores case"},
+    };
+    ExpectRefused(cases);
+}
+
+// Each would load and play, but not as written.
+TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
+    const BrokenLevel cases[] = {
+        {"configs/shop", "clip: square.ogv", "clip: ramp.ogv",
+         "configs/shop.yaml:7: clip: its frames are 36x20, not in the shape of the 4x4 cells of width and "
+         "height"},
+        {"configs/shop", "executor: templates/parts#Income", "executor: templates/parts#Gears",
+         "configs/shop.yaml:13: executor: gears sells Gears, as income at configs/shop.yaml:11 does"},
+        // The second is in a nested collection.
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Shoes",
+         "configs/shop.yaml:17: executor: worker sells Shoes, as shoes at configs/shop.yaml:16 does"},
+        {"configs/shop", "executor: templates/parts#Hire", "executor: templates/parts#Room",
+         "configs/shop.yaml:17: executor: worker would let 3 customers in at once, but the shop of "
+         "configs/shop#First has 2 counters"},
+        {"templates/first", "_maxCustomers: 1", "_maxCustomers: 2",
+         "configs/shop.yaml:12: executor: customer would let 3 customers in at once"},
+    };
+    ExpectRefused(cases);
+
+    // Executors that add up may be shared, and a clip may be a texel off the shape, as when its height is
+    // rounded to an even number: 36 x 20 for a grid whose shape would make it 36 x 20.6.
+    Edit("configs/shop", "executor: templates/parts#Gears", "executor: templates/parts#Income");
+    DrawPicture(std::vector<std::string>(4, "rgbrgbr"));
+    Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16",
+         "clip: ramp.ogv, width: 7, height: 4, gameSegments: 28");
+    EXPECT_NO_THROW(Open());
+}
+
 TEST_F(LevelTest, WithoutAVideoThePopupStillComes) {
-    Edit("configs/shop", "clip: ramp.ogv, ", "");
+    Edit("configs/shop", "clip: square.ogv, ", "");
     Open();
     picture().Complete();
     Run(1.6f);
@@ -311,9 +411,10 @@ TEST_F(LevelTest, ASwipeSlidesTheCameraWithinItsRangeAndAPopupTakesItHome) {
 
 class PictureTest : public ShopTest {
 protected:
+    /// With no clip, which has the shape of the fixture's grid only.
     void Configure(const std::string& grid) {
         WriteAsset("configs/shop", _config);
-        Edit("configs/shop", "width: 4, height: 4, gameSegments: 16", grid);
+        Edit("configs/shop", "clip: square.ogv, width: 4, height: 4, gameSegments: 16", grid);
     }
 
     static std::string Cells(const std::vector<Ref<Pixel>>& pixels) {

@@ -24,8 +24,11 @@ namespace {
 
 class OrdersTest : public ShopTest {
 protected:
+    /// As many at once, whatever the counters. The shop then sells no "+1 customer", which would find none.
     void SetCustomers(int count) {
         Edit("templates/first", "_maxCustomers: 1", "_maxCustomers: " + std::to_string(count));
+        if (count > 1)
+            Edit("configs/shop", "- {id: customer, price: 100, executor: templates/parts#Room}", "");
     }
     void Hire() { Modules::Get<WorkersFabric>()->Add(true); }
     Worker& worker(int index = 0) const { return *world().workers().at(index); }

@@ -1,5 +1,9 @@
 #include "game/shop_test.hpp"
 
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "engine/render/texture.hpp"
 #include "engine/ui/button.hpp"
 #include "game/buy_objects/box_thrower.hpp"
@@ -72,13 +76,15 @@ std::vector<std::string> ShopTest::checkpoints() const {
     return names;
 }
 
-float ShopTest::Until(const std::function<bool()>& condition) {
+float ShopTest::Until(const std::function<bool()>& condition, std::source_location where) {
     constexpr float frame = 0.02f;
     for (int frames = 0; frames * frame < 120; ++frames) {
         if (condition()) return frames * frame;
         Step(frame);
     }
-    throw std::runtime_error("waited in vain");
+    throw std::runtime_error(fmt::format("waited two game minutes in vain for what {}:{} awaits",
+                                         std::filesystem::path(where.file_name()).filename().string(),
+                                         where.line()));
 }
 
 void ShopTest::Click(const SceneObject& button) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "engine/storage/serializer.hpp"
 #include "game/characters/customers_manager.hpp"
 #include "game/containers/world.hpp"
@@ -52,8 +54,10 @@ protected:
     }
     std::vector<std::string> checkpoints() const;
 
-    /// Runs frames until `condition` holds and returns the seconds that took. Throws after two minutes.
-    float Until(const std::function<bool()>& condition);
+    /// Runs frames until `condition` holds and returns the seconds that took. Throws after two minutes,
+    /// naming the line that waits.
+    float Until(const std::function<bool()>& condition,
+                std::source_location where = std::source_location::current());
     /// Clicks a button wherever it is, if it is switched on and interactable.
     void Click(const SceneObject& button);
     void Click(std::string_view path) { Click(At(path)); }

@@ -88,7 +88,7 @@ TEST_P(Balance, BuyingIsAtLeastThreeTimesAsFastAsTheFirstZoneAlone) {
 
     options.spending = bot::Spending::FirstZoneOnly;
     StartLevel();
-    PlayUntil([&] { return record().completed || record().seconds >= 3 * seconds; });
+    PlayUntil([&] { return record().completed || record().seconds >= 3 * seconds; }, 4 * seconds);
     EXPECT_FALSE(record().completed) << record().Summary();
     EXPECT_THAT(record().purchases, SizeIs(1));
 }

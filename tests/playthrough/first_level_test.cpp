@@ -222,6 +222,15 @@ TEST_F(PlaythroughTest, AQuickSecondTapGetsNoSecondRenovationAtTheFirstOnesPrice
     EXPECT_EQ(stage().renovation->renovateManager->level(), 1);
 }
 
+TEST_F(PlaythroughTest, AWaitInVainGivesUpNamingTheLineThatWaits) {
+    Start();
+    const int line = __LINE__ + 1;
+    const auto waitInVain = [&] { PlayUntil([] { return false; }, 60); };
+    EXPECT_THAT(waitInVain,
+                ThrowsMessage<bot::Failure>(HasSubstr(fmt::format(
+                    "waited 60 game seconds in vain for what first_level_test.cpp:{} awaits", line))));
+}
+
 TEST_F(PlaythroughTest, AButtonOutOfReachStopsTheBot) {
     SkipTo(1, 0);
     Start();

@@ -32,8 +32,11 @@ void PlaythroughTest::SkipTo(int level, int renovations) {
                      fmt::format(R"({{"CurrentLevel": {}, "Renovate_Level": {}}})", level, renovations));
 }
 
-void PlaythroughTest::PlayUntil(const std::function<bool()>& done) {
-    player->PlayUntil([&] { return player->stage() && done(); });
+void PlaythroughTest::PlayUntil(const std::function<bool()>& done, float seconds,
+                                std::source_location where) {
+    const auto awaited = fmt::format(
+        "what {}:{} awaits", std::filesystem::path(where.file_name()).filename().string(), where.line());
+    player->PlayUntil([&] { return player->stage() && done(); }, awaited, seconds);
 }
 
 void PlaythroughTest::Record(std::string_view kind, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <source_location>
 
 #include "bot/bot.hpp"
 #include "engine/services/analytics_sdk.hpp"
@@ -22,8 +23,10 @@ protected:
 
     const bot::Stage& stage() const { return *player->stage(); }
     const bot::LevelRecord& record() const { return player->records().back(); }
-    /// Like `Bot::PlayUntil`, but `done` is asked only while a level runs.
-    void PlayUntil(const std::function<bool()>& done);
+    /// Like `Bot::PlayUntil`, but `done` is asked only while a level runs. A wait in vain is named by the
+    /// line that waits.
+    void PlayUntil(const std::function<bool()>& done, float seconds = bot::Bot::longestWait,
+                   std::source_location where = std::source_location::current());
 
     std::filesystem::path assetsFolder = support::SourceFolder() / "assets";
     support::TemporaryFolder dataFolder;

@@ -4,6 +4,7 @@
 #include "engine/runtime/application.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rects.hpp"
 #include "engine/ui/text.hpp"
 #include "game/boosters/speed_booster.hpp"
@@ -16,8 +17,10 @@
 #include "kit/buttons/world_button.hpp"
 #include "kit/currencies/currency_model.hpp"
 #include "kit/hud/hud.hpp"
+#include "kit/tutorial_mask/hand_pointer.hpp"
 #include "kit/tutorial_mask/tutorial_mask.hpp"
 #include "playthrough/playthrough_test.hpp"
+#include "support/levels.hpp"
 #include "support/pointer.hpp"
 
 namespace {
@@ -130,6 +133,59 @@ protected:
         GoHome();
     }
 
+    /// Plays the tutorial of every level that has one, from an empty folder, and calls `look` in every frame
+    /// in which its circle is fully shown and has come to rest on what it points at. Returns how many such
+    /// frames.
+    int WatchTutorials(const std::function<void(const kit::UiMask& mask, const engine::Rect& circle)>& look) {
+        int looks = 0;
+        for (const support::Level& level : support::GameLevels()) {
+            SkipTo(level.index, 0);
+            Start();
+            std::optional<Vec2> lastCircle;
+            PlayUntil([&] {
+                const kit::UiMask& mask = *stage().mask;
+                const bool shown = mask.isWorking() && mask.canvasGroup().alpha() == 1;
+                const engine::Rect circle = ScreenRectOf(mask.sceneObject());
+                if (shown && std::exchange(lastCircle, circle.center()) == circle.center()) {
+                    ++looks;
+                    look(mask, circle);
+                } else if (!shown) {
+                    lastCircle.reset();
+                }
+                return !stage().lesson();
+            });
+        }
+        return looks;
+    }
+
+    /// How opaque the groups above it leave an object.
+    static float SeenAlpha(const engine::SceneObject& object) {
+        float alpha = 1;
+        for (const engine::SceneObject* above = &object; above; above = above->parent())
+            if (const auto group = above->FindOwn<engine::CanvasGroup>()) alpha *= group->alpha();
+        return alpha;
+    }
+
+    /// The screen pixels that a label's letters take, roughly: from its descenders to the top of its
+    /// capitals. Its rectangle may be far larger, as wide as a button or as tall as a row.
+    static engine::Rect InkOf(engine::Text& label) {
+        const engine::TextLayout& layout = label.layout();
+        engine::RectTransform& box = label.rectTransform();
+        if (layout.letters.empty()) return {};
+        Vec2 low(INFINITY);
+        float size = 0;
+        for (const auto& letter : layout.letters) {
+            low = glm::min(low, letter.pen);
+            size = std::max(size, letter.size);
+        }
+        // From the bottom left of its rectangle, which faces the screen and so maps onto its pixels by a
+        // scale.
+        const engine::Rect letters = engine::Between(low - Vec2(0, size * 0.25f), low + layout.extent);
+        const engine::Rect pixels = box.screenRect();
+        const Vec2 scale = pixels.size / box.size();
+        return {pixels.min() + letters.min() * scale, letters.size * scale};
+    }
+
     /// Plays every level of the list, from its first zone to its last.
     void ExpectEveryLevelWithinReach() {
         Start();
@@ -159,7 +215,7 @@ TEST_P(Reach, NothingToTapLiesUnderTheHudAndEverythingCanBeReached) {
     ExpectEveryLevelWithinReach();
 }
 
-/// The level of tests/data/test_deep_shop alone: seven rows of tiles deep, with stations down to the near
+/// The level of tests/data/test_deep_shop alone: eight rows of tiles deep, with stations down to the near
 /// edge, and no camera numbers of its own.
 class DeepShopReach : public Reach {
 protected:
@@ -181,39 +237,51 @@ TEST_P(DeepShopReach, KeepsEveryStationClearOfTheHudWithTheCameraWorkedOutFromTh
 }
 
 TEST_P(Reach, TheTutorialsWordsCoverNothingToTap) {
-    Start();
     std::set<std::string> faults;
-    int looks = 0;
-    std::optional<Vec2> lastCircle;
-    PlayUntil([&] {
-        const kit::UiMask& mask = *stage().mask;
-        const bool shown = mask.isWorking() && mask.canvasGroup().alpha() == 1;
-        const engine::Rect circle = ScreenRectOf(mask.sceneObject());
-        // Once the circle has come to rest on what it points at.
-        if (shown && std::exchange(lastCircle, circle.center()) == circle.center()) {
-            ++looks;
-            const engine::Rect words = ScreenRectOf(mask.FindBelow<engine::Text>()->sceneObject());
-            std::vector<const engine::SceneObject*> taps;
-            for (const auto& tap : FindAll<kit::WorldButton>())
-                if (tap->isWorking()) taps.push_back(&tap->sceneObject());
-            for (const auto& button : FindAll<engine::Button>())
-                if (button->isWorking()) taps.push_back(&button->sceneObject());
-            for (const engine::SceneObject* tap : taps) {
-                const engine::Rect spot = ScreenRectOf(*tap);
-                // What the circle points at, and what catches a tap anywhere, may lie under the words.
-                const bool pointedAt = glm::distance(spot.center(), circle.center()) < circle.size.x / 2;
-                const bool everywhere =
-                    spot.size.x >= engine::screen().size.x && spot.size.y >= engine::screen().size.y;
-                if (!pointedAt && !everywhere && !IsEmpty(Intersection(words, spot)))
-                    faults.insert(
-                        fmt::format("{}: the words cover {}", stage().lesson()->label(), tap->label()));
-            }
-        } else if (!shown) {
-            lastCircle.reset();
+    const int looks = WatchTutorials([&](const kit::UiMask& mask, const engine::Rect& circle) {
+        const engine::Rect words = ScreenRectOf(mask.FindBelow<engine::Text>()->sceneObject());
+        std::vector<const engine::SceneObject*> taps;
+        for (const auto& tap : FindAll<kit::WorldButton>())
+            if (tap->isWorking()) taps.push_back(&tap->sceneObject());
+        for (const auto& button : FindAll<engine::Button>())
+            if (button->isWorking()) taps.push_back(&button->sceneObject());
+        for (const engine::SceneObject* tap : taps) {
+            const engine::Rect spot = ScreenRectOf(*tap);
+            // What the circle points at, and what catches a tap anywhere, may lie under the words.
+            const bool pointedAt = glm::distance(spot.center(), circle.center()) < circle.size.x / 2;
+            const bool everywhere =
+                spot.size.x >= engine::screen().size.x && spot.size.y >= engine::screen().size.y;
+            if (!pointedAt && !everywhere && !IsEmpty(Intersection(words, spot)))
+                faults.insert(fmt::format("{}: the words cover {}", stage().lesson()->label(), tap->label()));
         }
-        return !stage().lesson();
     });
     EXPECT_GE(looks, 3);
+    EXPECT_THAT(faults, IsEmpty());
+}
+
+TEST_P(Reach, TheTutorialsHandHidesNoLabelInItsCircle) {
+    std::set<std::string> faults;
+    int pressesSeen = 0;
+    const int looks = WatchTutorials([&](const kit::UiMask& mask, const engine::Rect& circle) {
+        const auto& pointer = *mask.FindBelow<kit::HandPointer>();
+        if (pointer.canvasGroup().alpha() == 0) return;
+        const engine::SceneObject& hand = pointer.FindBelow<engine::Image>()->sceneObject();
+        const engine::Rect handRect = ScreenRectOf(hand);
+        // Every frame counts, for the finger moves and squashes as it taps.
+        if (hand.parent()->transform().localScale().y < 1) ++pressesSeen;
+        for (const auto& label : FindAll<engine::Text>()) {
+            if (!label->isWorking() || label->text().empty() || SeenAlpha(label->sceneObject()) == 0)
+                continue;
+            if (label->FindAbove<kit::TutorialMask>()) continue;  // its own words
+            const engine::Rect ink = InkOf(*label);
+            if (glm::distance(ink.center(), circle.center()) >= circle.size.x / 2) continue;
+            if (!IsEmpty(Intersection(ink, handRect)))
+                faults.insert(fmt::format("{}: the hand hides \"{}\" of {}", stage().lesson()->label(),
+                                          label->text(), label->sceneObject().label()));
+        }
+    });
+    EXPECT_GE(looks, 3);
+    EXPECT_GT(pressesSeen, 0);
     EXPECT_THAT(faults, IsEmpty());
 }
 

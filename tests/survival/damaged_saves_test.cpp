@@ -58,6 +58,8 @@ const Damage damages[] = {
          });
      },
      false},
+    // Sound JSON, but far larger than anything that the game writes.
+    {"FarTooLarge", [](const std::string& content, Dice&) { return content + std::string(5 << 20, ' '); }},
 };
 
 class DamagedSavesTest : public SurvivalTest, public testing::WithParamInterface<Damage> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// Where progress is kept, relative to the storage folder. Saved games rely on every one of these names.
 namespace core::SavePaths {
@@ -20,6 +21,15 @@ inline const std::string mapDefaultFile = mapFolder + "Default.save";
 inline const std::string crossLevelFolder = defaultPath + "CrossLevel/";
 inline const std::string crossLevelDefaultFile = crossLevelFolder + "Default.save";
 
+/// Empty when `levelId` may name a level's folder, and otherwise why not. It must be a plain name of up to
+/// `maxLevelIdLength` letters, digits, '_' and '-', so that it stays inside Saves/, and no folder that Saves/
+/// keeps for the whole game: "App", "CrossLevel", "Game" and "Map", in any case.
+std::string WhyNotALevelId(std::string_view levelId);
+/// Ids that give one key name one folder, as they do where the storage ignores case, as a phone's may.
+std::string LevelFolderKey(std::string_view levelId);
+inline constexpr std::size_t maxLevelIdLength = 64;
+
+/// Throws `std::invalid_argument` for an id that `WhyNotALevelId` refuses.
 std::string GetLevelFolder(const std::string& levelId);
 std::string GetLevelFile(const std::string& levelId, const std::string& fileName);
 std::string GetLevelDefaultFile(const std::string& levelId);

@@ -56,6 +56,26 @@ private:
     std::size_t _count;
 };
 
+/// Keeps count of the loads under way inside one another, which nest as deep on the stack.
+class Assets::Nesting {
+public:
+    Nesting(Assets& assets, const Data& where) : _depth(assets._nesting) {
+        if (_depth == deepest)
+            where.Fail(fmt::format("assets and templates refer to one another more than {} deep", deepest));
+        ++_depth;
+    }
+    ~Nesting() { --_depth; }
+
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    /// Far more than the game needs, and far less than would exhaust the stack.
+    static constexpr int deepest = 64;
+
+    int& _depth;
+};
+
 std::pair<std::string, std::string> Assets::Split(const std::string& path) {
     const auto mark = path.find('#');
     if (mark == std::string::npos) return {path, ""};
@@ -146,6 +166,7 @@ SceneObject& Assets::LoadTemplate(const std::string& path) {
     }
 
     // The tree is known by its path before any field is read, so that fields can refer to it in a circle.
+    const Nesting nesting(*this, Data(Document(path)));
     Transaction transaction(*this);
     TreeBuilder builder;
     auto& root = static_cast<SceneObject&>(Store(path, builder.Build(path)));
@@ -187,6 +208,7 @@ Asset& Assets::Read(const std::string& path, const Data& data, const ClassInfo& 
         if (!concrete || !concrete->isAsset) name->Fail("there is no asset class " + name->text());
     }
 
+    const Nesting nesting(*this, data);
     Transaction transaction(*this);
     return Located(data, [&]() -> Asset& {
         Asset& asset = Make(path, *concrete);

@@ -43,6 +43,7 @@ public:
 
 private:
     class Transaction;
+    class Nesting;
 
     Object* Cached(const std::string& path) const;
     Object& Store(const std::string& path, std::unique_ptr<Object> object);
@@ -53,6 +54,7 @@ private:
     /// In the order their loading began.
     std::vector<std::unique_ptr<Object>> _loaded;
     std::map<std::string, Ref<Object>> _byPath;
+    int _nesting = 0;
 };
 
 inline Assets& assets() {

@@ -17,8 +17,9 @@ void ForEachClass(const ClassInfo& type, void* object, const Visit& visit) {
 void ReadField(const FieldInfo& field, const Data& data, void* object) {
     if (field.range && data.isScalar()) {
         const auto [lowest, highest] = *field.range;
-        if (data.number() < lowest) data.Fail(fmt::format("must be at least {}", lowest));
-        if (data.number() > highest) data.Fail(fmt::format("must be at most {}", highest));
+        const std::string why = field.rangeReason.empty() ? "" : ": " + field.rangeReason;
+        if (data.number() < lowest) data.Fail(fmt::format("must be at least {}{}", lowest, why));
+        if (data.number() > highest) data.Fail(fmt::format("must be at most {}{}", highest, why));
     }
     Located(data, [&] {
         field.reader ? field.reader(data, object) : field.read(data, field.member.AddressIn(object));

@@ -33,9 +33,11 @@ struct FieldInfo {
         required = true;
         return *this;
     }
-    /// For a number. Both ends are allowed.
-    FieldInfo& Range(double lowest, double highest = std::numeric_limits<double>::infinity()) {
+    /// For a number. Both ends are allowed. A number outside is refused with `why`, where it is given.
+    FieldInfo& Range(double lowest, double highest = std::numeric_limits<double>::infinity(),
+                     std::string why = {}) {
         range = {lowest, highest};
+        rangeReason = std::move(why);
         return *this;
     }
 
@@ -47,6 +49,7 @@ struct FieldInfo {
     std::function<void(const Data& data, void* object)> reader;
     bool required = false;
     std::optional<std::pair<double, double>> range;
+    std::string rangeReason;
 };
 
 /// A `Ref` member of one object that asks to be given a module.

@@ -1,5 +1,6 @@
 #include "engine/assets/data.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,15 +14,35 @@ namespace engine {
 
 namespace {
 
+/// How deep parentheses and minus signs may nest in one text, and parameters may lead from one to the next
+/// in one file: far more than any file needs, and far less than would exhaust the stack.
+constexpr int deepestArithmetic = 64;
+constexpr std::size_t longestChain = 64;
+
+/// Each `$name` that a text names, once, in the order written.
+std::vector<std::string_view> ParametersIn(std::string_view text) {
+    std::vector<std::string_view> names;
+    for (auto mark = text.find('$'); mark != text.npos; mark = text.find('$', mark + 1)) {
+        const std::string_view rest = text.substr(mark + 1);
+        const std::string_view name =
+            rest.substr(0, std::min(rest.find_first_of(DataNode::nameEnds), rest.size()));
+        if (!name.empty() && !std::ranges::count(names, name)) names.push_back(name);
+    }
+    return names;
+}
+
 /// Works out arithmetic over numbers and a file's parameters, such as "(1.6 - $front) / 10" or "0 - 4.5":
-/// the usual precedence, parentheses, and a minus sign before any term.
+/// the usual precedence, parentheses, and a minus sign before any term. It is the one place where a text
+/// becomes a number from parameters, and it runs only where a field asks for a number, so a text field
+/// reads `$rows + 1` as it is written.
 class Arithmetic {
 public:
     /// A text is taken for arithmetic only where a number is asked for, and a plain number never is.
     static bool Resembles(std::string_view text) { return text.find_first_of("+-*/()$") != text.npos; }
 
-    Arithmetic(std::string_view text, const DataScope* scope, const Data& place)
-        : _text(text), _written(text), _scope(scope), _place(place) {}
+    /// `place` is where the text is written, and has the parameters that it names.
+    Arithmetic(std::string_view text, const Data& place, const DataScope* scope)
+        : _text(text), _written(text), _place(place), _scope(scope) {}
 
     double Evaluate() {
         const double value = Sum();
@@ -58,6 +79,14 @@ private:
     }
 
     double Factor() {
+        if (++_depth > deepestArithmetic)
+            _place.Fail(fmt::format("nests more than {} parentheses and minus signs", deepestArithmetic));
+        const double value = Term();
+        --_depth;
+        return value;
+    }
+
+    double Term() {
         if (Take('-')) return -Factor();
         if (Take('(')) {
             const double value = Sum();
@@ -65,14 +94,12 @@ private:
             return value;
         }
         if (Take('$')) {
-            const std::size_t end = std::min(_text.find_first_of(" +-*/()"), _text.size());
-            const std::string name(_text.substr(0, end));
+            const std::size_t end = std::min(_text.find_first_of(DataNode::nameEnds), _text.size());
+            const std::string_view name = _text.substr(0, end);
             _text.remove_prefix(end);
             if (name.empty()) Refuse();
             if (!_scope) _place.Fail("there are no parameters here");
-            const auto parameter = _scope->parameters.find(name);
-            if (parameter == _scope->parameters.end()) _place.Fail("this file has no parameter " + name);
-            return parameter->second.number();
+            return _scope->Number(name, _place);
         }
         // Digits only: the parser of numbers would also take words such as "inf".
         if (_text.empty() ||
@@ -109,8 +136,9 @@ private:
 
     std::string_view _text;
     const std::string_view _written;
-    const DataScope* _scope;
     const Data& _place;
+    const DataScope* _scope;
+    int _depth = 0;
 };
 
 }  // namespace
@@ -118,26 +146,14 @@ private:
 Data::Data(const DataNode& node, const DataScope* scope, SceneObject* self)
     : _place(&node), _node(&node), _scope(scope), _self(self) {
     if (node.kind != DataNode::Kind::Parameter) return;
-    const std::string_view text = node.text;
-    const std::string_view name = text.substr(1);
-    if (name.find_first_of(" +-*/()") == std::string_view::npos) {
-        if (!scope || !scope->parameters.contains(name))
-            Fail("this file has no parameter " + std::string(name));
-        const Data& argument = scope->parameters.find(name)->second;
-        _node = argument._node;
-        _scope = argument._scope;
-        _leftOutBy = argument._leftOutBy;
-        return;
-    }
-
-    // The result stands where the arithmetic is written, so that a bad one is reported there.
-    if (!scope) Fail("there are no parameters here");
-    const double value = Arithmetic(text, scope, *this).Evaluate();
-    _node = _place = &scope->worked.emplace_back(DataNode{.kind = DataNode::Kind::Scalar,
-                                                          .key = node.key,
-                                                          .text = fmt::format("{}", value),
-                                                          .file = node.file,
-                                                          .line = node.line});
+    const std::string_view name = std::string_view(node.text).substr(1);
+    if (!scope) Fail("this file has no parameter " + std::string(name));
+    const Data& value = scope->Parameter(name, *this);
+    _node = value._node;
+    _scope = value._scope;
+    _leftOutBy = value._leftOutBy;
+    _parameterOf = scope;
+    _parameter = name;
 }
 
 Data Data::LeftOut(const DataNode& declaration, const DataScope& scope) {
@@ -157,8 +173,11 @@ double Data::number() const {
     const char* end = digits.data() + digits.size();
     double value = 0;
     const auto result = std::from_chars(digits.data(), end, value);
-    if (result.ptr != end && Arithmetic::Resembles(digits))
-        return Arithmetic(digits, _scope, *this).Evaluate();
+    if (result.ptr != end && Arithmetic::Resembles(digits)) {
+        // Through the parameter, which works it out once and notices a circle; otherwise it is written here.
+        if (_parameterOf) return _parameterOf->Number(_parameter, *this);
+        return Arithmetic(digits, *this, _scope).Evaluate();
+    }
     if (result.ec != std::errc() || result.ptr != end ||
         !(std::abs(value) <= std::numeric_limits<float>::max()))
         Fail(fmt::format("expected a number, not \"{}\"", digits));
@@ -225,11 +244,110 @@ void Data::Fail(std::string_view reason) const {
         throw DataError(fmt::format("{}: {} is missing: {} has no default for it ({}:{}: {}{}{})",
                                     _leftOutBy->placement, _node->key, _leftOutBy->file, *_place->file,
                                     _place->line, key(), key().empty() ? "" : ": ", reason));
-    std::string message =
-        fmt::format("{}:{}: {}{}{}", *_place->file, _place->line, key(), key().empty() ? "" : ": ", reason);
-    if (_node != _place)
-        message += fmt::format(" (given as {} in {}:{})", _node->key, *_node->file, _node->line);
-    throw DataError(message);
+    throw DataError(fmt::format("{}:{}: {}{}{}{}", *_place->file, _place->line, key(),
+                                key().empty() ? "" : ": ", reason, Givens()));
+}
+
+std::string Data::Givens() const {
+    if (_node != _place) return fmt::format(" (given as {} in {})", _node->key, whereGiven());
+    if (!_scope) return "";
+
+    // A list is named by its numbers, as in `box: [10, 0.2, $front * -1 + 3]`.
+    std::vector<const DataNode*> written{_node};
+    if (isList())
+        for (const DataNode& item : _node->children) written.push_back(&item);
+    std::vector<std::string_view> named;
+    std::string givens;
+    for (const DataNode* node : written) {
+        if (node->kind != DataNode::Kind::Scalar && node->kind != DataNode::Kind::Parameter) continue;
+        for (const std::string_view name : ParametersIn(node->text)) {
+            const Data* value = _scope->Known(name);
+            if (std::ranges::count(named, name) || !value || value->_leftOutBy) continue;
+            named.push_back(name);
+            givens += fmt::format(" (given as {} in {})", value->_node->key, value->whereGiven());
+        }
+    }
+    return givens;
+}
+
+class DataScope::Working {
+public:
+    Working(const DataScope& scope, std::string_view name) : _scope(scope) {
+        if (std::ranges::count(scope._working, name)) scope.RefuseCircle(name);
+        if (scope._working.size() == longestChain) {
+            const DataNode& written = *scope.Written(name);
+            throw DataError(fmt::format("{}:{}: {}: parameters lead from one to the next more than {} deep",
+                                        *written.file, written.line, name, longestChain));
+        }
+        scope._working.emplace_back(name);
+    }
+    ~Working() { _scope._working.pop_back(); }
+
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+
+private:
+    const DataScope& _scope;
+};
+
+const Data& DataScope::Parameter(std::string_view name, const Data& user) const {
+    if (const auto found = given.find(name); found != given.end()) return found->second;
+    if (const auto found = _defaults.find(name); found != _defaults.end()) {
+        if (!found->second) RefuseCircle(name);
+        return *found->second;
+    }
+    const DataNode* declaration = Written(name);
+    if (!declaration) user.Fail("this file has no parameter " + std::string(name));
+
+    const auto slot = _defaults.emplace(name, std::nullopt).first;
+    try {
+        const Working working(*this, name);
+        const bool leftOut = declaration->kind == DataNode::Kind::Null && !placement.empty();
+        slot->second = leftOut ? Data::LeftOut(*declaration, *this) : Data(*declaration, this);
+    } catch (...) {
+        _defaults.erase(slot);
+        throw;
+    }
+    return *slot->second;
+}
+
+double DataScope::Number(std::string_view name, const Data& user) const {
+    if (const auto found = _numbers.find(name); found != _numbers.end()) return found->second;
+    const Data& value = Parameter(name, user);
+    const Working working(*this, name);
+    const double number = value.number();
+    _numbers.emplace(name, number);
+    return number;
+}
+
+const DataNode* DataScope::Written(std::string_view name) const {
+    if (const auto found = given.find(name); found != given.end()) return found->second._place;
+    if (!declared) return nullptr;
+    const auto found = std::ranges::find(declared->children, name, &DataNode::key);
+    return found != declared->children.end() ? &*found : nullptr;
+}
+
+const Data* DataScope::Known(std::string_view name) const {
+    if (const auto found = given.find(name); found != given.end()) return &found->second;
+    const auto found = _defaults.find(name);
+    return found != _defaults.end() && found->second ? &*found->second : nullptr;
+}
+
+void DataScope::RefuseCircle(std::string_view name) const {
+    // Named from the parameter that is written first, at its line.
+    std::vector<std::string_view> circle(std::ranges::find(_working, name), _working.end());
+    const auto line = [&](std::string_view member) { return Written(member)->line; };
+    std::ranges::rotate(circle, std::ranges::min_element(circle, std::less(), line));
+
+    std::vector<std::string> equations;
+    for (const std::string_view member : circle)
+        equations.push_back(fmt::format("{} = {}", member, Written(member)->text));
+    const std::string who =
+        circle.size() == 1 ? fmt::format("{} refers to itself", name)
+                           : fmt::format("{} and {} refer to each other",
+                                         fmt::join(circle.begin(), circle.end() - 1, ", "), circle.back());
+    const DataNode& first = *Written(circle.front());
+    throw DataError(fmt::format("{}:{}: {}: {}", *first.file, first.line, who, fmt::join(equations, ", ")));
 }
 
 }  // namespace engine

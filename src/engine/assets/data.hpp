@@ -1,11 +1,11 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -20,7 +20,11 @@ struct DataError : std::runtime_error {
 
 /// One node of a parsed YAML file.
 struct DataNode {
+    /// A parameter is a plain `$name`, written without quotes; arithmetic over parameters is a scalar.
     enum class Kind { Null, Scalar, Parameter, List, Map };
+
+    /// What ends a parameter's name after its `$`.
+    static constexpr std::string_view nameEnds = " +-*/()";
 
     /// `file` must outlive the nodes.
     static DataNode Parse(const std::string& yaml, const std::string& file);
@@ -50,9 +54,10 @@ public:
     bool isMap() const { return _node->kind == DataNode::Kind::Map; }
 
     const std::string& key() const { return _place->key; }
+    /// As written: arithmetic such as `$rows + 1` becomes a number only through `number`.
     const std::string& text() const;
-    /// A number as written, or arithmetic over numbers and parameters such as `4.5 / ($rows - 10)`.
-    /// Always finite.
+    /// A number as written, or arithmetic over numbers and parameters such as `4.5 / ($rows - 10)`, which
+    /// sees every parameter of the file where it is written. Always finite.
     double number() const;
     std::vector<Data> items() const;
     /// A map's values in the order written, each with its `key`. Nothing counts as an empty map.
@@ -71,9 +76,16 @@ public:
     std::string where() const;
     /// Where its value is: for a parameter, in the `with` or the default that gives it.
     std::string whereGiven() const;
+    /// Says where it is written, and where each parameter that its value is made of is given.
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
+    friend struct DataScope;
+
+    /// " (given as front in levels/meadow/shop.yaml:4)" for each parameter that its value stands for or
+    /// works out from.
+    std::string Givens() const;
+
     /// Where it is written, and what it stands for: they differ for a parameter.
     const DataNode* _place;
     const DataNode* _node;
@@ -81,18 +93,47 @@ private:
     SceneObject* _self;
     /// The use of a file whose placement leaves this out, if it stands for such a parameter.
     const DataScope* _leftOutBy = nullptr;
+    /// The parameter that it is written as, `$name`, and the use of the file that has it.
+    const DataScope* _parameterOf = nullptr;
+    std::string_view _parameter;
 };
 
 /// One use of a scene or template file: what its paths start from, and what its parameters stand for.
+/// A parameter is looked up, and its number worked out, when it is first asked for, so that it may name
+/// any other of the file's parameters, in any order; one that comes back to itself is refused.
 struct DataScope {
-    SceneObject* root = nullptr;
+    DataScope(SceneObject& root, std::string file, std::string placement)
+        : root(&root), file(std::move(file)), placement(std::move(placement)) {}
+
+    SceneObject* root;
     /// The file, and where it is placed as a template ("levels/meadow/shop.yaml:12"); empty for one that is
     /// loaded on its own.
     std::string file;
     std::string placement;
-    std::map<std::string, Data, std::less<>> parameters;
-    /// Numbers worked out from parameters, as in `$rows * 2.6 + 0.4`.
-    mutable std::deque<DataNode> worked;
+    /// The placement's `with`, each read in the scope where it is written.
+    std::map<std::string, Data, std::less<>> given;
+    /// The file's `params`, with their defaults; null if it declares none.
+    const DataNode* declared = nullptr;
+
+    /// What `$name` stands for: what is given for it, or else its default. `user` is where it is written.
+    const Data& Parameter(std::string_view name, const Data& user) const;
+    /// The number that it stands for, worked out once.
+    double Number(std::string_view name, const Data& user) const;
+
+private:
+    friend class Data;
+    /// Holds a parameter on the chain of those being looked up or worked out.
+    class Working;
+
+    const DataNode* Written(std::string_view name) const;
+    /// The parameter whose value is already known, or null.
+    const Data* Known(std::string_view name) const;
+    [[noreturn]] void RefuseCircle(std::string_view name) const;
+
+    /// Defaults as they are looked up; empty while one is.
+    mutable std::map<std::string, std::optional<Data>, std::less<>> _defaults;
+    mutable std::map<std::string, double, std::less<>> _numbers;
+    mutable std::vector<std::string> _working;
 };
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 #include "engine/scene/layers.hpp"
 
 namespace engine {
+namespace {
+
+/// Far more than the game needs, and far less than would exhaust the stack.
+constexpr std::size_t deepestPlacing = 64;
+
+}  // namespace
 
 std::unique_ptr<SceneObject> TreeBuilder::Build(const std::string& path) {
     std::unique_ptr<SceneObject> root(new SceneObject(std::filesystem::path(path).stem()));
@@ -29,28 +35,24 @@ void TreeBuilder::ReadFields() {
 
 void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path, const std::string& placement,
                             const std::optional<Data>& arguments) {
-    DataScope& scope = _scopes.emplace_back(DataScope{.root = &object, .file = path, .placement = placement});
+    DataScope& scope = _scopes.emplace_back(object, path, placement);
     const DataNode& document = assets().Document(path);
 
     if (arguments)
-        for (const Data& argument : arguments->entries()) scope.parameters.emplace(argument.key(), argument);
+        for (const Data& argument : arguments->entries()) scope.given.emplace(argument.key(), argument);
 
-    // One by one, since a default may be an earlier parameter.
     const auto declared = std::ranges::find(document.children, "params", &DataNode::key);
     if (declared != document.children.end()) {
         if (declared->kind != DataNode::Kind::Map) Data(*declared).Fail("expected names with values");
-        for (const DataNode& parameter : declared->children) {
-            if (scope.parameters.contains(parameter.key)) continue;
-            const bool leftOut = parameter.kind == DataNode::Kind::Null && !placement.empty();
-            scope.parameters.emplace(parameter.key,
-                                     leftOut ? Data::LeftOut(parameter, scope) : Data(parameter, &scope));
-        }
+        scope.declared = &*declared;
     }
-
-    for (const auto& [name, value] : scope.parameters)
-        if (declared == document.children.end() ||
-            !std::ranges::count(declared->children, name, &DataNode::key))
+    for (const auto& [name, value] : scope.given)
+        if (!scope.declared || !std::ranges::count(scope.declared->children, name, &DataNode::key))
             value.Fail(path + " has no such parameter");
+    // Each is looked up at once, so that a default that names nothing, or itself, is refused even unused.
+    if (scope.declared)
+        for (const DataNode& parameter : scope.declared->children)
+            scope.Parameter(parameter.key, Data(*declared));
 
     _files.push_back(path);
     Apply(object, Data(document, &scope));
@@ -65,6 +67,9 @@ void TreeBuilder::Apply(SceneObject& object, const Data& data) {
         if (path.find('#') != std::string::npos) source->Fail("must be a whole file, without '#'");
         if (!assets().Exists(path)) source->Fail(fmt::format("there is no template {}.yaml", path));
         if (std::ranges::count(_files, path)) source->Fail(path + " contains itself");
+        if (_files.size() == deepestPlacing)
+            source->Fail(
+                fmt::format("templates are placed inside one another more than {} deep", deepestPlacing));
         ApplyFile(object, path, data.where(), data.Find("with"));
     } else if (const auto arguments = data.Find("with")) {
         arguments->Fail("needs a template");

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
@@ -67,23 +68,32 @@ public:
     void OnDocumentEnd() override {}
 
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        Add(Make(Kind::Null, mark), anchor);
+        Add(Make(Kind::Null, mark), anchor, 1);
     }
 
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!_anchors.contains(anchor))
-            throw YAML::Exception(mark, "an alias cannot stand inside its anchor");
-        Add(_anchors[anchor], YAML::NullAnchor);
+        const auto found = _anchors.find(anchor);
+        if (found == _anchors.end()) throw YAML::Exception(mark, "an alias cannot stand inside its anchor");
+        // Counted before the copy is made: nested aliases multiply, and nine short lines can ask for
+        // hundreds of millions of values.
+        const auto& [node, size] = found->second;
+        _repeated += size;
+        if (_repeated > mostRepeated)
+            throw DataError(
+                fmt::format("{}:{}: its aliases repeat more than {} values in all: write them out, "
+                            "or nest fewer aliases inside anchors",
+                            _file, mark.line + 1, mostRepeated));
+        Add(DataNode(node), YAML::NullAnchor, size);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                   const std::string& text) override {
-        // "?" marks an unquoted scalar. A parameter, or arithmetic over parameters, stands as written.
-        const bool parameter = tag == "?" && (text.starts_with('$') ||
-                                              (text.starts_with('(') && text.find('$') != std::string::npos));
+        // "?" marks an unquoted scalar. Arithmetic over parameters stays a text until a number is asked for.
+        const bool parameter = tag == "?" && text.starts_with('$') &&
+                               text.find_first_of(DataNode::nameEnds) == std::string::npos;
         DataNode node = Make(parameter ? Kind::Parameter : Kind::Scalar, mark);
         node.text = text;
-        Add(std::move(node), anchor);
+        Add(std::move(node), anchor, 1);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -102,6 +112,8 @@ public:
         namespace Says = YAML::ErrorMsg;
         const int line = std::max(1, error.mark.line + 1);
         const std::string& said = error.msg;
+        if (dynamic_cast<const YAML::DeepRecursion*>(&error))
+            return {line, "lists and maps nest here deeper than a file may (some 500 inside one another)"};
         // An unclosed bracket is noticed only lines later; it was opened by the innermost one of its kind.
         const auto opened = [&](Kind kind, const char* reason) -> std::pair<int, std::string> {
             for (const Open& open : _open | std::views::reverse)
@@ -134,6 +146,8 @@ private:
     struct Open {
         DataNode node;
         YAML::anchor_t anchor;
+        /// Of the node and all below it.
+        std::size_t size = 1;
         /// A map's key that waits for its value.
         std::optional<DataNode> key;
     };
@@ -145,17 +159,19 @@ private:
     void Close() {
         Open open = std::move(_open.back());
         _open.pop_back();
-        Add(std::move(open.node), open.anchor);
+        Add(std::move(open.node), open.anchor, open.size);
     }
 
-    void Add(DataNode node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) _anchors[anchor] = node;
+    /// `size` counts the node and all below it.
+    void Add(DataNode node, YAML::anchor_t anchor, std::size_t size) {
+        if (anchor != YAML::NullAnchor) _anchors.insert_or_assign(anchor, std::pair(node, size));
         if (_open.empty()) {
             document = std::move(node);
             return;
         }
 
         Open& open = _open.back();
+        open.size += size;
         if (open.node.kind == Kind::List) {
             open.node.children.push_back(std::move(node));
         } else if (!open.key) {
@@ -181,9 +197,15 @@ private:
         throw DataError(fmt::format("{}:{}: {}", _file, node.line, reason));
     }
 
+    /// Values that aliases may repeat in one file: the shipped files repeat a few hundred at most, and this
+    /// many take some 15 MB.
+    static constexpr std::size_t mostRepeated = 100'000;
+
     const std::string& _file;
     std::vector<Open> _open;
-    std::map<YAML::anchor_t, DataNode> _anchors;
+    std::map<YAML::anchor_t, std::pair<DataNode, std::size_t>> _anchors;
+    /// By the aliases so far.
+    std::size_t _repeated = 0;
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ constexpr int deepestNesting = 16;
 /// Far above anything that this game writes: its longest value, the list of checkpoints sent, holds some
 /// 4 KB after every level. A larger value would be written out again at every store.
 constexpr std::size_t largestValue = 64 * 1024;
+/// A file larger than this is set aside unread, however it came to be: a game's files take some KB.
+constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
 
 Json Encode(const auto& value) {
     return value;
@@ -174,18 +176,23 @@ bool Decide(const Json* read, const Holder& goodCopy, SaveValue& value, const Sa
     return std::visit([&](auto& typed) { return DecideValue(read, goodCopy, typed, rule); }, value);
 }
 
-/// Nothing unless the file holds one JSON object, shallow enough to be written out again.
-std::optional<Json> ReadKeys(const fs::path& path) {
-    const auto text = TryReadFile(path);
-    if (!text || text->find('\0') != std::string::npos) return {};
+/// Nothing unless the text is one JSON object, shallow enough to be written out again.
+std::optional<Json> ParseKeys(const std::string& text) {
+    if (text.find('\0') != std::string::npos) return {};
     bool tooDeep = false;
     const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
         tooDeep |= depth > deepestNesting;
         return !tooDeep;
     };
-    Json keys = Json::parse(*text, watchDepth, /*allow_exceptions=*/false);
+    Json keys = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
     if (tooDeep || !keys.is_object()) return {};
     return std::optional<Json>(std::in_place, std::move(keys));
+}
+
+std::optional<Json> ReadKeys(const fs::path& path) {
+    const FileRead read = ReadOwnFile(path, largestFile);
+    if (read.found != Found::Content) return {};
+    return ParseKeys(read.bytes);
 }
 
 /// A key as a warning names it: one that is long is cut short.
@@ -216,19 +223,24 @@ private:
     std::optional<Json> _keys;
 };
 
-/// Keeps the file under a name of its own. It is copied where it can be, so that it is never missing.
-void SetAside(const fs::path& path) {
-    const auto bytes = TryReadFile(path);
-    std::error_code error;
-    fs::path aside = path.native() + ".damaged";
-    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
-        if (bytes && TryReadFile(aside) == bytes) return;
-        aside = fmt::format("{}.damaged{}", path.native(), number);
+/// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
+/// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
+void SetAside(const fs::path& folder, const fs::path& name) {
+    const FileRead damaged = ReadOwnFile(folder / name, largestFile);
+    if (damaged.found == Found::Nothing) return;
+    if (damaged.found == Found::Unreadable)
+        throw StorageError(fmt::format("cannot set {} aside: {}", (folder / name).string(), damaged.why));
+    for (int number = 1;; ++number) {
+        const fs::path aside = name.native() + (number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
+        if (damaged.found == Found::Stranger) {
+            if (RenameFile(folder, name, aside.filename())) return;
+            continue;
+        }
+        const FileRead kept = ReadOwnFile(folder / aside, largestFile);
+        if (kept.found == Found::Nothing)
+            return ReplaceFile(folder, aside, damaged.bytes, Durability::Synced);
+        if (kept.found == Found::Content && kept.bytes == damaged.bytes) return;
     }
-    if (bytes) return ReplaceFile(aside, *bytes, Durability::Synced);
-    fs::rename(path, aside, error);
-    if (error && error != std::errc::no_such_file_or_directory)
-        throw StorageError(fmt::format("cannot set {} aside: {}", path.string(), error.message()));
 }
 
 std::string NormalName(std::string_view name) {
@@ -243,6 +255,7 @@ std::string NormalName(std::string_view name) {
 
 struct Serializer::File {
     fs::path path;
+    fs::path name;  ///< below the data folder
     Json keys = Json::object();
     std::set<std::string, std::less<>> damagedKeys;
     /// For their size: they read as damaged, not as missing.
@@ -251,6 +264,8 @@ struct Serializer::File {
     bool mustSetAside = false;  ///< before anything replaces it
     bool storeFailed = false;
     bool unsynced = false;
+    /// It is there, but the system gives none of it, so nothing may replace it or its good copy.
+    bool unreadable = false;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -258,6 +273,29 @@ Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {
 Serializer::Serializer(fs::path folder) : warn(Warn), _folder(std::move(folder)) {}
 
 Serializer::~Serializer() = default;
+
+void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
+    const auto refuse = [](const fs::path& path, const std::string& why) {
+        throw StorageError(
+            fmt::format("{} cannot be read ({}). The game starts once it can read it, or once it "
+                        "is moved away, which starts what it holds afresh",
+                        path.string(), why));
+    };
+    std::error_code error;
+    fs::path last = folder;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        last = entry->path();
+        // Drafts and damaged copies are never read as saves.
+        const std::string name = last.filename();
+        if (name.ends_with(".new") || name.find(".damaged") != std::string::npos) continue;
+        if (const FileRead read = ReadOwnFile(last, largestFile); read.found == Found::Unreadable)
+            refuse(last, read.why);
+    }
+    // Where a folder cannot be opened, it is the last that was found.
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+        refuse(last, error.message());
+}
 
 void Serializer::CacheFile(std::string_view name) {
     const bool known = _files.contains(NormalName(name));
@@ -290,7 +328,7 @@ void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_vie
                      file.path.string(), Shown(key), why));
     if (file.damagedKeys.size() > 1) return;
     try {
-        SetAside(file.path);
+        SetAside(_folder, file.name);
     } catch (const StorageError&) {
         file.mustSetAside = true;
     }
@@ -315,6 +353,10 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
+    if (file.unreadable) {
+        file.keys = std::move(cached);
+        return LoadValue(key, name, std::move(value), {});
+    }
     const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
     const bool replaced = Replace(file, key, value, {});
     Json stored = std::exchange(file.keys, std::move(cached));
@@ -332,9 +374,9 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const bool dropped = file.droppedKeys.contains(key) && found == file.keys.end();
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
     GoodCopy goodCopy(file.path, key);
-    if (Decide(
-            read, [&] { return goodCopy.value(); }, value, rule))
-        return false;
+    // What a file that the system will not let be read lacks, it has not lost.
+    const Holder good = [&]() -> const Json* { return file.unreadable ? nullptr : goodCopy.value(); };
+    if (Decide(read, good, value, rule)) return false;
     KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
     file.keys[name] = EncodeValue(value);
     return true;
@@ -353,31 +395,45 @@ Serializer::File& Serializer::Cached(std::string_view name) {
     const std::string normal = NormalName(name);
     auto& file = _files[normal];
     if (!file) {
-        file = std::make_unique<File>(_folder / normal);
+        file = std::make_unique<File>(_folder / normal, normal);
         Read(*file);
     }
     return *file;
 }
 
 void Serializer::Read(File& file) {
-    std::error_code ignored;
-    if (auto keys = ReadKeys(file.path)) {
+    const FileRead read = ReadOwnFile(file.path, largestFile);
+    if (read.found == Found::Nothing) {
+        file.keys = Json::object();
+    } else if (read.found == Found::Unreadable) {
+        LeaveUnread(file, file.path, read.why);
+    } else if (auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
         file.keys = std::move(*keys);
         if (DropLargeValues(file)) TryStore(file, Durability::Kill);
-    } else if (fs::symlink_status(file.path, ignored).type() == fs::file_type::not_found)
-        file.keys = Json::object();
-    else
-        Recover(file);
+    } else {
+        Recover(file, read.found == Found::Content ? "is damaged" : read.why);
+    }
 }
 
-void Serializer::Recover(File& file) {
-    const auto goodCopy = ReadKeys(GoodCopyOf(file.path));
-    warn(fmt::format("{} cannot be read; it is kept with the ending .damaged, and {}", file.path.string(),
+void Serializer::Recover(File& file, std::string_view why) {
+    const fs::path goodPath = GoodCopyOf(file.path);
+    const FileRead good = ReadOwnFile(goodPath, largestFile);
+    if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
+
+    const auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
+    warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
     file.keys = goodCopy.value_or(Json::object());
     file.mustSetAside = true;
     DropLargeValues(file);
     TryStore(file, Durability::Ordered);
+}
+
+void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
+    file.storeFailed = true;  // so that it is not read again, over what the cache holds
+    if (std::exchange(file.unreadable, true)) return;
+    warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
+                     path.string(), why));
 }
 
 bool Serializer::DropLargeValues(File& file) {
@@ -400,17 +456,19 @@ bool Serializer::DropLargeValues(File& file) {
 
 void Serializer::Store(File& file, Durability durability) {
     file.unsynced = file.storeFailed = true;
-    if (file.mustSetAside) SetAside(file.path);
+    if (file.unreadable)
+        throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
+    if (file.mustSetAside) SetAside(_folder, file.name);
     file.mustSetAside = false;
 
     const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    ReplaceFile(file.path, text, durability, probe);
+    ReplaceFile(_folder, file.name, text, durability, probe);
     file.storeFailed = false;
 
     const bool syncing = durability == Durability::Synced;
     if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
     file.goodCopyTime = Clock::now();
-    ReplaceFile(GoodCopyOf(file.path), text, syncing ? Durability::Synced : Durability::Ordered);
+    ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
     file.unsynced = !syncing;
 }
 

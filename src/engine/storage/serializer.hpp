@@ -18,14 +18,16 @@ namespace engine {
 /// folder is a `std::invalid_argument`. A file is cached when it is first used.
 ///
 /// Reading never fails. A damaged file is kept as NAME.damaged, and NAME.good, its last good copy, takes
-/// over. A key that cannot be used, since it does not read as its type or breaks the rule that it was loaded
-/// with, is kept the same way, and so is one that the file lacks and the good copy holds: no store leaves a
-/// key out. Its value is decided once, field by field for a record: the file's where it reads and keeps to
-/// the rule, else the good copy's where that does, else the good copy's or else the file's brought to the
-/// nearest that the rule allows, else the default. That replacement is stored at once, so that the next run
-/// reads it cleanly. A value too large for anything that the game saves is dropped as
-/// damaged, since it would be written out again at every store; smaller keys that the game does not know
-/// are kept as they are.
+/// over; so it is for a link, folder, pipe or device in the file's place, or a file far larger than the game
+/// writes, which are renamed unread. A file that is there but that the system will not let be read is no
+/// damage: it is left as it is, and nothing is stored over it or its good copy. A key that cannot be used,
+/// since it does not read as its type or breaks the rule that it was loaded with, is kept the same way, and
+/// so is one that the file lacks and the good copy holds: no store leaves a key out. Its value is decided
+/// once, field by field for a record: the file's where it reads and keeps to the rule, else the good copy's
+/// where that does, else the good copy's or else the file's brought to the nearest that the rule allows,
+/// else the default. That replacement is stored at once, so that the next run reads it cleanly. A value too
+/// large for anything that the game saves is dropped as damaged, since it would be written out again at
+/// every store; smaller keys that the game does not know are kept as they are.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {
@@ -36,6 +38,11 @@ public:
     Serializer();
     explicit Serializer(std::filesystem::path folder);
     ~Serializer();
+
+    /// For the start of a game: throws `StorageError`, saying what to do, where a file in the folder is there
+    /// but cannot be read, other than a draft or a damaged copy. A save that cannot be read would play
+    /// afresh, and store nothing.
+    static void RefuseUnreadableFiles(const std::filesystem::path& folder);
 
     /// Reads the file anew, unless its cached copy holds values whose store failed.
     void CacheFile(std::string_view file = {});
@@ -105,7 +112,10 @@ private:
 
     File& Cached(std::string_view name);
     void Read(File& file);
-    void Recover(File& file);
+    /// For a file that is damaged, or is something else than a file, as `why` says.
+    void Recover(File& file, std::string_view why);
+    /// For a file that the system will not let be read: neither it nor its good copy is replaced.
+    void LeaveUnread(File& file, const std::filesystem::path& path, std::string_view why);
     void Store(File& file, Durability durability);
     bool TryStore(File& file, Durability durability);
 

@@ -16,12 +16,17 @@ public:
     int maxOrderAmount = 2;
     /// The soft currency on the level's first launch.
     int startAmount = 0;
-    /// Names its save folder and its checkpoints: changing it starts the level afresh.
+    /// Names its save folder and its checkpoints: changing it starts the level afresh. A plain name, as
+    /// `SavePaths::WhyNotALevelId` says.
     std::string id;
     std::string name;
     Ref<LevelImageConfig> image;
     Ref<LevelUpgradesCollection> upgrades;
     Ref<GameLevel> levelTemplate;
+
+protected:
+    /// Refuses an id that cannot name a save folder of its own.
+    void Read(const Data& data) override;
 };
 
 }  // namespace game

@@ -3,14 +3,18 @@
 #include <fmt/format.h>
 
 #include "core/saves/save_paths.hpp"
+#include "engine/physics/collider.hpp"
 #include "game/buy_objects/buy_zone.hpp"
+#include "game/characters/customers_manager.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
 #include "game/level/level_save_key.hpp"
+#include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
+#include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
 namespace game {
@@ -81,15 +85,147 @@ void RefuseSharedUpgradeIds(const LevelConfig& config) {
     }
 }
 
+/// Far more than a level needs: the shipped ones have 4 stations, 4 counters and 16 upgrades at most.
+constexpr std::size_t maxStations = 64, maxCounters = 32, maxUpgrades = 256;
+
+/// Each station, counter and upgrade is built as the level loads, and the shop makes a view for each upgrade.
+void RefuseCrowded(SceneObject& level, const LevelConfig& config,
+                   const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    if (stations.size() > maxStations)
+        Refuse(stations[maxStations]->sceneObject(), level,
+               fmt::format("a level may have {} stations, and this is one more", maxStations));
+    const auto counters = level.FindAllBelow<OrderPoint>(Inactive::Include);
+    if (counters.size() > maxCounters)
+        Refuse(counters[maxCounters]->sceneObject(), level,
+               fmt::format("a level may have {} counters, and this is one more", maxCounters));
+    const auto upgrades = config.upgrades->upgrades();
+    if (upgrades.size() > maxUpgrades)
+        throw DataError(fmt::format("{}: id: {}: the upgrades of {} may be {}, and this is one more",
+                                    upgrades[maxUpgrades]->source(), upgrades[maxUpgrades]->id,
+                                    config.label(), maxUpgrades));
+}
+
+/// Whether it is switched on from the level down, as a producer that earns before anything is bought.
+bool OpenFromTheStart(const SceneObject& object, const SceneObject& level) {
+    for (const SceneObject* part = &object; part && part != &level; part = part->parent())
+        if (!part->isSwitchedOn()) return false;
+    return true;
+}
+
+/// The start money must buy a zone, unless some producer earns without one: else nothing could ever be
+/// bought, however long the player waited.
+void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
+    const auto zones = level.FindAllBelow<BuyZone>(Inactive::Include);
+    const auto cheapest =
+        std::ranges::min_element(zones, {}, [](const Ref<BuyZone>& zone) { return zone->price(); });
+    if (cheapest != zones.end() && (*cheapest)->price() <= static_cast<float>(config.startAmount)) return;
+    const auto producers = level.FindAllBelow<WorkersProduceInteraction>(Inactive::Include);
+    if (std::ranges::any_of(producers, [&](const auto& producer) {
+            return OpenFromTheStart(producer->sceneObject(), level);
+        }))
+        return;
+    if (cheapest == zones.end())
+        Refuse(level, level, "no producer is open and no zone sells one, so nothing could ever be earned");
+    Refuse(
+        (*cheapest)->sceneObject(), level,
+        fmt::format("its zone, the cheapest of the level, costs {}, more than the level's startAmount of {}, "
+                    "and no producer is open before one is bought: nothing could ever be bought",
+                    (*cheapest)->price(), config.startAmount));
+}
+
+/// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
+/// counters would sell nothing.
+void RefuseCustomersBeyondCounters(const LevelConfig& config, SceneObject& level) {
+    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
+    if (!customers) return;
+    const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
+    auto atOnce = customers->maxCustomers().startValue();
+    for (const auto& upgrade : config.upgrades->upgrades()) {
+        if (!dynamic_cast<const CustomersCountExecutor*>(upgrade->executor.get())) continue;
+        if (++atOnce <= counters) continue;
+        throw DataError(
+            fmt::format("{}: executor: {} would let {} customers in at once, but the shop of {} has "
+                        "{} counters and each customer waits at one: the upgrade would sell nothing",
+                        upgrade->source(), upgrade->id, atOnce, config.label(), counters));
+    }
+}
+
+/// A rectangle on the floor, in the level's x and z: its centre, and half of each side as a vector.
+struct Footprint {
+    Vec2 center;
+    Vec2 halfSides[2];
+
+    /// How far it reaches from its centre along a unit axis.
+    float Reach(Vec2 axis) const {
+        return std::abs(glm::dot(halfSides[0], axis)) + std::abs(glm::dot(halfSides[1], axis));
+    }
+};
+
+Footprint FootprintOf(const BoxCollider& box, const SceneObject& level) {
+    const auto onFloor = [&](Vec3 local) {
+        const Vec3 point = level.transform().PointToLocal(box.transform().PointToWorld(local));
+        return Vec2(point.x, point.z);
+    };
+    const Vec3 half = box.size() / 2.0f;
+    const Vec2 center = onFloor(box.center());
+    return {center,
+            {onFloor(box.center() + Vec3(half.x, 0, 0)) - center,
+             onFloor(box.center() + Vec3(0, 0, half.z)) - center}};
+}
+
+/// How deep two rectangles overlap, along the axis where they overlap least; 0 when they are apart.
+float Overlap(const Footprint& a, const Footprint& b) {
+    float least = std::numeric_limits<float>::infinity();
+    for (const Footprint* side : {&a, &b})
+        for (const Vec2& half : side->halfSides) {
+            if (half == Vec2(0)) continue;
+            const Vec2 axis = glm::normalize(half);
+            least = std::min(least,
+                             a.Reach(axis) + b.Reach(axis) - std::abs(glm::dot(b.center - a.center, axis)));
+        }
+    return std::isfinite(least) ? std::max(least, 0.0f) : 0.0f;
+}
+
+/// Two stands that overlap on the floor stand in each other. A stand takes the floor that its boxes, to
+/// bump into and to tap, cover.
+void RefuseOverlappingStands(const SceneObject& level,
+                             const std::vector<Ref<ProducersUpgradePoint>>& stations) {
+    // Stands may touch: less than this in common is rounding.
+    constexpr float touching = 0.01f;
+    std::vector<std::vector<Footprint>> footprints;
+    for (const auto& station : stations) {
+        auto& boxes = footprints.emplace_back();
+        for (const auto& box : station->sceneObject().FindAllBelow<BoxCollider>(Inactive::Include))
+            boxes.push_back(FootprintOf(*box, level));
+    }
+    for (std::size_t later = 1; later < stations.size(); ++later)
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            float overlap = 0;
+            for (const auto& a : footprints[earlier])
+                for (const auto& b : footprints[later]) overlap = std::max(overlap, Overlap(a, b));
+            if (overlap < touching) continue;
+            const SceneObject& other = WrittenInLevel(stations[earlier]->sceneObject(), level);
+            Refuse(
+                stations[later]->sceneObject(), level,
+                fmt::format("its stand overlaps the stand of {} at {} by {:.2f}, so the two would stand in "
+                            "each other",
+                            other.name(), other.source(), overlap));
+        }
+}
+
 void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     SceneObject& level = config.levelTemplate->sceneObject();
 
     const auto stations = level.FindAllBelow<ProducersUpgradePoint>(Inactive::Include);
     if (stations.empty())
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
+    RefuseCrowded(level, config, stations);
     RefuseSharedSaveKeys(level);
     RefuseSharedUpgradeReports(level, stations);
     RefuseSharedUpgradeIds(config);
+    RefuseUnaffordableStart(level, config);
+    RefuseCustomersBeyondCounters(config, level);
+    RefuseOverlappingStands(level, stations);
 
     Ref<BuyZone> cheap;
     for (const auto& zone : level.FindAllBelow<BuyZone>(Inactive::Include)) {
@@ -121,11 +257,11 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
 
 /// A level's id names its save folder, so each level is listed once, and no two have one id.
 void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
-    // By id, the place in the list of the first level that has it.
+    // By the folder that its id names, the place in the list of the first level that has it.
     std::map<std::string, std::size_t> seen;
     for (std::size_t place = 0; place < configs.size(); ++place) {
         const LevelConfig& config = *configs[place];
-        const auto [first, added] = seen.try_emplace(config.id, place);
+        const auto [first, added] = seen.try_emplace(SavePaths::LevelFolderKey(config.id), place);
         if (added) continue;
         const LevelConfig& earlier = *configs[first->second];
         if (&earlier == &config)
@@ -133,6 +269,11 @@ void RefuseSharedLevels(const std::vector<Ref<LevelConfig>>& configs) {
                 fmt::format("_configs lists {} twice, as its levels {} and {}: the second time it would come "
                             "round finished",
                             config.label(), first->second + 1, place + 1));
+        if (earlier.id != config.id)
+            throw DataError(fmt::format(
+                "{}: id: {} names the save folder of {}, the id of the level at {}, where the storage "
+                "ignores case, as a phone's may: the two would share their saves",
+                config.source(), config.id, earlier.id, earlier.source()));
         throw DataError(fmt::format(
             "{}: id: {} is the id of the level at {} too: a level's id names its save folder, so the "
             "two would share their saves",

@@ -15,14 +15,13 @@ void ImageBuilder::Describe(Class<ImageBuilder>& type) {
 }
 
 std::vector<Ref<Pixel>> ImageBuilder::Create(const ImageModel& image) {
-    constexpr float faintest = 0.15f;
     const auto [width, height] = image.size.scaled;
     const float cell = _maxHeight > 0 ? std::min(_maxWidth / width, _maxHeight / height) : _maxWidth / width;
 
     std::vector<Ref<Pixel>> pixels;
     for (int row = 0; row < height; ++row) {
         for (int column = 0; column < width; ++column) {
-            if (image.At(column, row).a < faintest) continue;
+            if (image.IsClear(column, row)) continue;
 
             Pixel& pixel = *_pixelsPool.Get();
             pixel.transform().SetLocalRotation({});

@@ -34,6 +34,10 @@ ImageSize::ImageSize(Ref<Texture> texture, int targetWidth, int targetHeight, in
       // The width squared, whatever the height: item values are tuned to it.
       oneSegmentPixels(std::max(1, scaled.width * scaled.width / segments)) {}
 
+int ImageModel::CellsToPaint() const {
+    return static_cast<int>(std::ranges::count_if(colors, [](Color color) { return color.a >= faintest; }));
+}
+
 ImageModel ImageGenerator::GenerateImage(const TextureImage& image) {
     const ImageSize size(image.texture, image.targetSize.width, image.targetSize.height, image.segments);
     const std::vector<Color> texels = image.texture->GetPixels();

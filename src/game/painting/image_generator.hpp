@@ -48,7 +48,13 @@ struct ImageSize {
 
 /// A colour for every cell, row by row from the bottom.
 struct ImageModel {
+    /// A cell fainter than this is clear: it is left out of the picture. Saved counts rely on which are.
+    static constexpr float faintest = 0.15f;
+
     Color At(int x, int y) const { return colors[y * size.scaled.width + x]; }
+    bool IsClear(int x, int y) const { return At(x, y).a < faintest; }
+    /// Those that are not clear.
+    int CellsToPaint() const;
 
     ImageSize size;
     std::vector<Color> colors;

@@ -32,6 +32,23 @@ void RefuseOversized(const Data& data) {
                                   texels.x, texels.y, side, columns, rows));
 }
 
+/// The clip is drawn over the grid in the grid's shape, so one of another shape would play squashed. Either
+/// side may be two texels off, as when a clip's height is rounded to an even number.
+void RefuseClipOfOtherShape(const Data& data, const LevelImageConfig& image) {
+    if (!image.clip) return;
+    const Vec2Int texels = image.clip->size();
+    const std::int64_t across = std::int64_t{texels.x} * image.height,
+                       down = std::int64_t{texels.y} * image.width;
+    constexpr int slack = 2;
+    if (std::abs(across - down) <= slack * std::max(image.width, image.height)) return;
+    const auto place = data.Find("clip");
+    (place ? *place : data)
+        .Fail(
+            fmt::format("its frames are {}x{}, not in the shape of the {}x{} cells of width and height: the "
+                        "reveal would play squashed to fit them",
+                        texels.x, texels.y, image.width, image.height));
+}
+
 }  // namespace
 
 void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
@@ -47,12 +64,19 @@ void LevelImageConfig::Read(const Data& data) {
     RefuseOversized(data);
     Asset::Read(data);
     const ImageSize size(texture, width, height, gameSegments);
-    if (size.scaled == Size{width, height}) return;
     const auto place = data.Find("texture");
-    (place ? *place : data)
-        .Fail(fmt::format("its {}x{} texels make a grid of {}x{} cells, not the {}x{} of width and height",
-                          size.original.width, size.original.height, size.scaled.width, size.scaled.height,
-                          width, height));
+    if (size.scaled != Size{width, height})
+        (place ? *place : data)
+            .Fail(
+                fmt::format("its {}x{} texels make a grid of {}x{} cells, not the {}x{} of width and height",
+                            size.original.width, size.original.height, size.scaled.width, size.scaled.height,
+                            width, height));
+    if (ImageGenerator::GenerateImage(TextureImage(*this)).CellsToPaint() == 0)
+        (place ? *place : data)
+            .Fail(fmt::format("every one of its {}x{} cells is clear, so the level would be finished as it "
+                              "loads, before a ball is thrown",
+                              width, height));
+    RefuseClipOfOtherShape(data, *this);
 }
 
 }  // namespace game

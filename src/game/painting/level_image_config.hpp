@@ -32,7 +32,8 @@ public:
 
 protected:
     /// Refuses a grid of more than `maxCells` and a texture of more than `maxTexelsPerCell`, both before
-    /// the texture is decoded, and a texture that does not make the grid of `width` by `height` cells.
+    /// the texture is decoded, a texture that does not make the grid of `width` by `height` cells, one whose
+    /// cells are all clear, and a clip of another shape than the grid.
     void Read(const Data& data) override;
 };
 

@@ -16,7 +16,12 @@ namespace game {
 
 void ProducerUpgradeConfig::Describe(Class<ProducerUpgradeConfig>& type) {
     type.Field("id", &ProducerUpgradeConfig::id).Required();
-    type.Field("levels", &ProducerUpgradeConfig::levels).Required().Range(0);
+    type.Field("levels", &ProducerUpgradeConfig::levels)
+        .Required()
+        .Range(1, maxLevels,
+               fmt::format("a station with no level to sell could never be upgraded, and {} are far more "
+                           "than a level needs",
+                           maxLevels));
     type.Field("price", &ProducerUpgradeConfig::price).Required();
     type.Field("reward", &ProducerUpgradeConfig::reward).Required();
 }
@@ -27,7 +32,9 @@ void ProducerUpgradeConfig::Read(const Data& data) {
         const auto place = data.Find(field);
         (place ? *place : data).Fail(fmt::format("at level {} it comes to {}, but {}", level, value, what));
     };
-    for (int level = 0; level <= levels; ++level) {
+    // Counted wide: the last level, which is never bought but earns, is `levels` itself.
+    for (std::int64_t wide = 0; wide <= levels; ++wide) {
+        const int level = static_cast<int>(wide);
         if (const float value = price.Calculate(level); level < levels && value < 1)
             refuse("price", level, value, "an upgrade must cost at least 1");
         if (const float value = reward.Calculate(level); std::ceil(value) < 1)

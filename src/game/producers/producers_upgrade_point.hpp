@@ -22,11 +22,14 @@ public:
     static void Describe(Class<ProducerUpgradeConfig>& type);
 
     std::string id;
-    /// The level at which it is fully upgraded.
+    /// The level at which it is fully upgraded, from 1 to `maxLevels`.
     int levels = 0;
     GameBalanceValueConfig price;
     /// Income per item.
     GameBalanceValueConfig reward;
+
+    /// Far more than a level needs (the shipped ones sell 24): each level is priced as the file is read.
+    static constexpr int maxLevels = 1000;
 
 protected:
     /// Refuses, at any level, a price below 1 or a reward that earns less than 1 a sale: a station that

@@ -17,6 +17,9 @@ public:
     virtual void Execute(bool init) = 0;
     /// The item of the stand that it serves; none when it serves the whole shop.
     virtual const ItemConfig* item() const { return nullptr; }
+    /// Whether running it again takes the place of what it did before: a level's shop then sells it once,
+    /// or the second purchase would cost money and change nothing.
+    virtual bool replacesItself() const { return false; }
 
     GameLevel& level() const;
     World& world() const;
@@ -46,6 +49,7 @@ public:
 
     void Execute(bool) override;
     const ItemConfig* item() const override { return _targetItemConfig.get(); }
+    bool replacesItself() const override { return true; }
 
 private:
     Ref<ItemConfig> _targetItemConfig;
@@ -64,6 +68,7 @@ public:
     static void Describe(Class<WorkersSpeedExecutor>& type);
 
     void Execute(bool) override;
+    bool replacesItself() const override { return true; }
 
 private:
     FloatModifier _modifier;

@@ -17,10 +17,16 @@ EnumNames<WordsSide> NamesOf(WordsSide) {
     return {{"Above", WordsSide::Above}, {"Left", WordsSide::Left}, {"Right", WordsSide::Right}};
 }
 
+EnumNames<HandSide> NamesOf(HandSide) {
+    return {{"Below", HandSide::Below}, {"Above", HandSide::Above}};
+}
+
 void MaskData::Describe(Class<MaskData>& type) {
     type.Field("delta", &MaskData::delta);
     type.Field("diameter", &MaskData::diameter).Range(0);
     type.Field("words", &MaskData::words);
+    type.Field("tap", &MaskData::tap);
+    type.Field("hand", &MaskData::hand);
 }
 
 void TutorialMask::Describe(Class<TutorialMask>& type) {
@@ -78,13 +84,16 @@ void TutorialMask::Show(MaskData data, Tween move) {
     const Tween animation = RestartAnimation();
     SetPartsActive(true);
     PlaceWords(data.words);
+    const float turn = data.hand == HandSide::Above ? 180.0f : 0.0f;
+    const Action turnHand{this, [this, turn] { _hand->transform().SetLocalAngles({0, 0, turn}); }};
     animation.Join(TweenShortcuts::FadeIn(_mask->canvasGroup(), _fadeDuration))
         .Join(TweenShortcuts::FadeIn(_overlay, _fadeDuration))
         .Join(TweenShortcuts::FadeIn(_label->canvasGroup(), _fadeDuration))
         .Join(TweenShortcuts::FadeOut(_hand, _fadeDuration * 0.5f))
         .Join(tween::Resize(_mask->rectTransform(), Vec2(data.diameter), _sizeDeltaDuration))
-        .Join(tween::AnchoredMove(_hand->FindOwn<RectTransform>(), -data.delta, _moveDuration))
+        .Join(tween::AnchoredMove(_hand->FindOwn<RectTransform>(), data.tap - data.delta, _moveDuration))
         .Join(move)
+        .AppendCall(turnHand)  // while it cannot be seen
         .Append(TweenShortcuts::FadeIn(_hand, _fadeDuration));
 }
 

@@ -17,6 +17,10 @@ class LabelPanel;
 enum class WordsSide { Above, Left, Right };
 EnumNames<WordsSide> NamesOf(WordsSide);
 
+/// From which side the hand reaches in: from below it points up, from above it points down.
+enum class HandSide { Below, Above };
+EnumNames<HandSide> NamesOf(HandSide);
+
 /// Where the circle stands relative to its target, and how wide it is, in canvas units.
 struct MaskData {
     static void Describe(Class<MaskData>& type);
@@ -25,6 +29,10 @@ struct MaskData {
     float diameter = 0;
     /// Beside rather than above, where something to tap lies above the target.
     WordsSide words = WordsSide::Above;
+    /// Where the fingertip rests, from the target. A hand hides what lies on its side of the fingertip, so
+    /// this is below the target's price or name, or above it for a hand that reaches in from above.
+    Vec2 tap;
+    HandSide hand = HandSide::Below;
 };
 
 /// The circle that the mask leaves clear.

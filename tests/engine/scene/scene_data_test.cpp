@@ -222,8 +222,93 @@ children:
     }
 }
 
+TEST_F(SceneData, AParameterMaySeeEveryOtherOfItsFileInAnyOrder) {
+    WriteAsset("templates/row", R"(
+params:
+  half: $rows / 2
+  rows: 3
+  twice: $double
+  double: $rows * 2
+components:
+  Tin: {litres: $half + $twice, label: $double})");
+    WriteAsset("templates/rows", R"(
+params: {front: $count * -2 + 1, count: 2}
+children:
+  - {name: Given, template: templates/row, with: {rows: $front + $count * 2}}
+  - {name: Passed, template: templates/row, with: {rows: $count}})");
+
+    EXPECT_EQ(assets().LoadTemplate("templates/row").FindOwn<Tin>()->litres, 7.5f);
+    SceneObject& rows = assets().LoadTemplate("templates/rows");
+    EXPECT_EQ(rows.Find("Given")->FindOwn<Tin>()->litres, 2.5f);
+    EXPECT_EQ(rows.Find("Passed")->FindOwn<Tin>()->litres, 5);
+    // A text reads what the parameter stands for as written.
+    EXPECT_EQ(rows.Find("Passed")->FindOwn<Tin>()->label, "$rows * 2");
+}
+
+TEST_F(SceneData, AParameterThatComesBackToItselfIsRefusedAtItsLine) {
+    std::string chain = "  front: $p0\n";
+    for (int link = 0; link < 80; ++link) chain += fmt::format("  p{}: $p{} + 1\n", link, link + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {"  front: 2.6 - $front * 2.6", "broken.yaml:3: front refers to itself: front = 2.6 - $front * 2.6"},
+        {"  front: $front * -2.6 + 2.6",
+         "broken.yaml:3: front refers to itself: front = $front * -2.6 + 2.6"},
+        {"  front: $front", "broken.yaml:3: front refers to itself: front = $front"},
+        {"  rows: 3\n  a: 1 + $b\n  b: 1 + $a\n  front: $rows + $a",
+         "broken.yaml:4: a and b refer to each other: a = 1 + $b, b = 1 + $a"},
+        {"  front: $b\n  b: $front",
+         "broken.yaml:3: front and b refer to each other: front = $b, b = $front"},
+        {"  b: $c + 1\n  front: $b\n  c: (2 - $front) / 2",
+         "broken.yaml:3: b, c and front refer to each other: b = $c + 1, c = (2 - $front) / 2, front = $b"},
+        {"  front: " + std::string(100'000, '(') + "1" + std::string(100'000, ')'),
+         "broken.yaml:3: front: nests more than 64 parentheses and minus signs"},
+        {"  front: " + std::string(100'000, '-') + "1", "broken.yaml:3: front: nests more than 64"},
+        {chain, "parameters lead from one to the next more than 64 deep"},
+    };
+    for (const auto& [params, message] : cases) {
+        Restart();
+        WriteAsset("broken", "name: Broken\nparams:\n" + params + "\ncomponents: {Tin: {litres: $front}}");
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+
+    // Refused where it is written, whichever file asks for its number.
+    Restart();
+    WriteAsset("templates/row", "params: {rows: ~}\ncomponents: {Tin: {litres: $rows}}");
+    WriteAsset("broken", R"(params:
+  front: 1 - $front
+children: [{template: templates/row, with: {rows: $front}}])");
+    EXPECT_THAT(
+        [] { assets().LoadTemplate("broken"); },
+        ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: front refers to itself: front = 1 - $front")));
+}
+
+TEST_F(SceneData, AFailureNamesWhereTheParametersOfItsNumbersAreGiven) {
+    WriteAsset("templates/floor", R"(params: {front: ~, width: 2}
+components: {MeshRenderer: {mesh: {box: [$width, 0.2, $front * -1 + 3]}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"with: {front: 4}",
+         "templates/floor.yaml:2: box: a size must be above 0 (given as width in templates/floor.yaml:1) "
+         "(given "
+         "as front in broken.yaml:3)"},
+        {"with: {front: $edge}",
+         "box: a size must be above 0 (given as width in templates/floor.yaml:1) (given "
+         "as edge in broken.yaml:1)"},
+        {"with: {front: $edge + 1, width: -1}",
+         "(given as width in broken.yaml:3) (given as front in broken.yaml:3)"},
+    };
+    for (const auto& [with, message] : cases) {
+        Restart();
+        WriteAsset("broken", "params: {edge: 4}\nname: Broken\n" + with + "\ntemplate: templates/floor");
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+}
+
 TEST_F(SceneData, ATextThatHoldsAMinusOrASlashStaysAsWritten) {
-    const std::string labels[] = {"Lighthouse Harbour - night", "levels/meadow/level", "4 - 2", "(1 + 2)"};
+    const std::string labels[] = {"Lighthouse Harbour - night",
+                                  "levels/meadow/level",
+                                  "4 - 2",
+                                  "(1 + 2)",
+                                  "$rows + 1",
+                                  "($rows - 1) / 2"};
     for (int row = 0; const std::string& label : labels) {
         const std::string file = fmt::format("label{}", row++);
         WriteAsset(file, "params: {rows: 3}\nname: Labelled\ncomponents: {Tin: {label: " + label + "}}");
@@ -261,6 +346,7 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"position: [1, 2\nscale: 1", "this '[' is never closed with ']'"},
         {"components: {Tin: {litres: 1}\nscale: 1", "this '{' is never closed with '}'"},
         {"position: @1", "a character that cannot start a value"},
+        {"children: " + std::string(600, '[') + std::string(600, ']'), "lists and maps nest here deeper"},
         {"children: [{template: templates/coat}]",
          "surface is missing: templates/coat has no default for it (templates/coat.yaml:2: on: must not be "
          "empty)"},
@@ -286,6 +372,47 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         const auto load = [] { assets().LoadTemplate("broken"); };
         EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: " + message)));
         EXPECT_THROW(load(), DataError) << "half of it stayed loaded: " << line;
+    }
+}
+
+TEST_F(SceneData, AliasesThatRepeatTooMuchAreRefusedAtTheirFileBeforeTheyGrow) {
+    // Five short lines that ask for 111,110 values; four more would ask for a billion.
+    std::string bomb = "params:\n  a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 5; ++level)
+        bomb += fmt::format("  a{}: &a{} [{}]\n", level, level,
+                            fmt::join(std::vector(10, fmt::format("*a{}", level - 1)), ", "));
+    const std::pair<std::string, void (*)()> cases[] = {
+        {"templates/bomb", [] { assets().LoadTemplate("templates/bomb"); }},
+        {"templates/bomb", [] { assets().LoadTemplate("templates/placer"); }},
+        {"scenes/Bomb", [] { assets().LoadScene("scenes/Bomb"); }},
+        {"recipes", [] { assets().Load<Recipe>("recipes#Red"); }},
+    };
+    for (const auto& [file, load] : cases) {
+        Restart();
+        WriteAsset("templates/placer", "children: [{template: templates/bomb}]");
+        WriteAsset(file, bomb + "Red: {price: 5}");
+        EXPECT_THAT(load, ThrowsMessage<DataError>(HasSubstr(
+                              file + ".yaml:6: its aliases repeat more than 100000 values in all")));
+    }
+}
+
+TEST_F(SceneData, FilesThatNestDeeperThanTheStackAllowsAreRefusedAtTheFileThatGoesPast) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"children: [{template: templates/link@}]",
+         "templates/link63.yaml:1: template: templates are placed inside "
+         "one another more than 64 deep"},
+        {"components: {Tin: {next: templates/link@}}",
+         "templates/link64.yaml:1: assets and templates refer to one another more than 64 deep"},
+    };
+    for (const auto& [link, message] : cases) {
+        Restart();
+        for (int index = 0; index < 200; ++index) {
+            std::string yaml = link;
+            yaml.replace(yaml.find('@'), 1, std::to_string(index + 1));
+            WriteAsset(fmt::format("templates/link{}", index), yaml);
+        }
+        EXPECT_THAT([] { assets().LoadTemplate("templates/link0"); },
+                    ThrowsMessage<DataError>(HasSubstr(message)));
     }
 }
 

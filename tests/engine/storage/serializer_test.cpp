@@ -3,11 +3,18 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <fstream>
+#include <future>
 #include <optional>
 #include <random>
 
@@ -19,6 +26,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Strings = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 struct Volumes {
     float music = 1;
@@ -49,6 +57,59 @@ protected:
     support::TemporaryFolder folder;
     std::optional<Serializer> saves;
     Strings warnings;
+};
+
+/// Runs `action`, which must not wait on the pipe at `pipe`. If it does, the test fails, and both ends of
+/// the pipe are opened and closed until it is done, which lets each waiting open go on and ends each read.
+void WithoutWaitingOn(const fs::path& pipe, const std::function<void()>& action) {
+    auto done = std::async(std::launch::async, action);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return done.get();
+    ADD_FAILURE() << "waited on the pipe " << pipe;
+    while (done.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout)
+        close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
+    done.get();
+}
+
+void MakePipe(const fs::path& path) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+constexpr std::uintmax_t tebibyte = std::uintmax_t{1} << 40;
+
+/// A sparse file: it takes no room on the disk.
+void MakeVastFile(const fs::path& path) {
+    std::ofstream{path};
+    ASSERT_EQ(truncate(path.c_str(), tebibyte), 0) << path;
+}
+
+/// Gives `paths` a mode of 0, and while it lasts, files are read and written as a user whom that keeps out,
+/// even where the test runs as root: root gives up its rights over files with its file system user.
+class ShutOut {
+public:
+    ShutOut(const fs::path& folder, std::vector<fs::path> paths) : _paths(std::move(paths)) {
+        if (geteuid() == 0) {
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::all);
+            fs::permissions(folder, fs::perms::all);
+        }
+        for (const fs::path& path : _paths) fs::permissions(path, fs::perms::none);
+        if (geteuid() != 0) return;
+        setfsuid(nobody);
+        _isShut = setfsuid(-1) == nobody;
+    }
+    ShutOut(const ShutOut&) = delete;
+    ~ShutOut() {
+        if (geteuid() == 0) setfsuid(0);
+        for (const fs::path& path : _paths) fs::permissions(path, fs::perms::owner_all);
+    }
+
+    /// False where this process may not act as another user.
+    bool isShut() const { return _isShut; }
+
+private:
+    static constexpr uid_t nobody = 65534;
+    std::vector<fs::path> _paths;
+    bool _isShut = true;
 };
 
 TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
@@ -373,7 +434,7 @@ TEST_F(SerializerTest, KeepsEachDamagedFileAndGoesOnFromTheLastGoodCopy) {
         EXPECT_EQ(TryReadFile(folder.path() / "Saves/Level.save.damaged" += endings[i]), damages[i]);
 }
 
-TEST_F(SerializerTest, StartsAfreshWhenAnUnreadableFileHasNoGoodCopy) {
+TEST_F(SerializerTest, StartsAfreshWhenAFolderInPlaceOfTheFileHasNoGoodCopy) {
     folder.Write("Saves/Level.save/inside", "kept");
     EXPECT_EQ(saves->Load("level", file, 7), 7);
     saves->SaveToFile("level", file, 8);
@@ -381,6 +442,177 @@ TEST_F(SerializerTest, StartsAfreshWhenAnUnreadableFileHasNoGoodCopy) {
     EXPECT_EQ(folder.Read("Saves/Level.save.damaged/inside"), "kept");
     Restart();
     EXPECT_EQ(saves->Load("level", file, 7), 8);
+}
+
+TEST_F(SerializerTest, RenamesUnreadAnythingButAFileOfModestSizeAndTheGoodCopyTakesOver) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+        fs::file_type kept;
+    };
+    const fs::path outside = folder.path() / "outside.save";
+    const fs::path vast = folder.path() / "vast.save";
+    const Case cases[] = {
+        {"a vast file", MakeVastFile, "holds 1099511627776 bytes", fs::file_type::regular},
+        {"a link to a save", [&](const auto& path) { create_symlink(outside, path); }, "is a link",
+         fs::file_type::symlink},
+        {"a link to a vast file", [&](const auto& path) { create_symlink(vast, path); }, "is a link",
+         fs::file_type::symlink},
+        {"a pipe", MakePipe, "is a pipe", fs::file_type::fifo},
+        {"a folder", [](const auto& path) { create_directories(path / "inside"); }, "is a folder",
+         fs::file_type::directory},
+    };
+    folder.Write("outside.save", R"({"level": 9})");
+    MakeVastFile(vast);
+    const fs::path path = folder.path() / file;
+    const fs::path aside = path.native() + ".damaged";
+    for (const auto& [name, make, why, kept] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.path() / "Saves");
+        folder.Write("Saves/Level.save.good", R"({"level": 4})");
+        make(path);
+        Restart();
+
+        WithoutWaitingOn(path, [&] { EXPECT_EQ(saves->Load("level", file, 0), 4); });
+        EXPECT_THAT(warnings, ElementsAre(testing::AllOf(HasSubstr(why), HasSubstr("good copy takes over"))));
+        EXPECT_EQ(symlink_status(aside).type(), kept);
+        if (kept == fs::file_type::regular) {
+            EXPECT_EQ(file_size(aside), tebibyte);
+        }
+        EXPECT_EQ(folder.Read("outside.save"), R"({"level": 9})");
+        EXPECT_EQ(file_size(vast), tebibyte);
+
+        Restart();
+        EXPECT_EQ(saves->Load("level", file, 0), 4);
+        EXPECT_THAT(warnings, ElementsAre());
+    }
+}
+
+TEST_F(SerializerTest, AStoreWritesThroughNoLinkAndWaitsOnNoPipeWhereverItWrites) {
+    const char* const places[] = {"Saves/Level.save.new", "Saves/Level.save.good",
+                                  "Saves/Level.save.good.new", "Saves/Level.save.damaged",
+                                  "Saves/Level.save.damaged.new"};
+    folder.Write("outside", "outside");
+    for (const bool isLink : {true, false})
+        for (const std::string place : places) {
+            SCOPED_TRACE(fmt::format("{} at {}", isLink ? "a link" : "a pipe", place));
+            fs::remove_all(folder.path() / "Saves");
+            folder.Write(file, "{oops");
+            const fs::path path = folder.path() / place;
+            if (isLink)
+                create_symlink(folder.path() / "outside", path);
+            else
+                MakePipe(path);
+            Restart();
+
+            WithoutWaitingOn(path, [&] {
+                saves->SaveToFile("level", file, 8);
+                saves->Sync();
+            });
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+            EXPECT_EQ(folder.Read("outside"), "outside");
+            for (const char* stored : {file, "Saves/Level.save.good"})
+                EXPECT_THAT(folder.Read(stored), HasSubstr(R"("level": 8)")) << stored;
+            const bool inTheWay = place.ends_with(".damaged");
+            EXPECT_EQ(folder.Read(inTheWay ? "Saves/Level.save.damaged2" : "Saves/Level.save.damaged"),
+                      "{oops");
+        }
+}
+
+TEST_F(SerializerTest, FollowsALinkToTheDataFolderButNotOneInPlaceOfAFolderInIt) {
+    create_directories(folder.path() / "real");
+    create_symlink(folder.path() / "real", folder.path() / "data");
+    Serializer linked(folder.path() / "data");
+    linked.SaveToFile("level", file, 3);
+    linked.Sync();
+    EXPECT_EQ(Serializer(folder.path() / "real").Load("level", file, 0), 3);
+
+    create_directories(folder.path() / "elsewhere");
+    create_symlink(folder.path() / "elsewhere", folder.path() / "Saves");
+    saves->Save("level", file, 8);
+    EXPECT_THAT([&] { saves->StoreCachedFile(file); },
+                testing::ThrowsMessage<StorageError>(HasSubstr("Level.save: a link stands in place")));
+    EXPECT_TRUE(is_empty(folder.path() / "elsewhere"));
+}
+
+TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOrItsGoodCopy) {
+    struct Case {
+        const char* name;
+        const char* content;
+        const char* shut;  ///< what is given a mode of 0
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the file", R"({"level": 3})", file, "Saves/Level.save cannot be read (Permission denied)"},
+        {"its folder", R"({"level": 3})", "Saves", "Saves/Level.save cannot be read (Permission denied)"},
+        {"the good copy of a damaged file", "{oops", "Saves/Level.save.good",
+         "Saves/Level.save.good cannot be read (Permission denied)"},
+    };
+    for (const auto& [name, content, shut, named] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder.path() / "Saves");
+        folder.Write(file, content);
+        folder.Write("Saves/Level.save.good", R"({"level": 2})");
+        std::optional<ShutOut> shutOut(std::in_place, folder.path(), std::vector{folder.path() / shut});
+        if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
+        Restart();
+
+        EXPECT_EQ(saves->Load("level", file, 7), 7);
+        saves->SaveToFile("level", file, 8);
+        saves->Sync();
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(named), HasSubstr("progress is not being saved")));
+        shutOut.reset();
+        EXPECT_EQ(folder.Read(file), content);
+        EXPECT_EQ(folder.Read("Saves/Level.save.good"), R"({"level": 2})");
+        EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.damaged"));
+    }
+}
+
+TEST_F(SerializerTest, AFileThatCannotBeReadAgainKeepsItsValuesAndIsNotReplaced) {
+    folder.Write(file, R"({"level": 3})");
+    EXPECT_EQ(saves->Load("level", file, 0), 3);
+    std::optional<ShutOut> shutOut(std::in_place, folder.path(), std::vector{folder.path() / file});
+    if (!shutOut->isShut()) GTEST_SKIP() << "this process may not act as another user";
+
+    saves->CacheFile(file);
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 3);
+    saves->SaveToFile("level", file, 4);
+    EXPECT_EQ(saves->LoadFromFile("level", file, 0), 4);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be read"), HasSubstr("not being saved")));
+    shutOut.reset();
+    EXPECT_EQ(folder.Read(file), R"({"level": 3})");
+}
+
+TEST_F(SerializerTest, AStartIsRefusedWhereASaveOrItsGoodCopyCannotBeRead) {
+    for (const char* shut : {"Saves/Level.save", "Saves/Level.save.good", "Saves/Renovate", "Saves"}) {
+        SCOPED_TRACE(shut);
+        fs::remove_all(folder.path() / "Saves");
+        folder.Write("Saves/Level.save", R"({"level": 3})");
+        folder.Write("Saves/Level.save.good", R"({"level": 3})");
+        folder.Write("Saves/Renovate", R"({"level": 3})");
+        const ShutOut shutOut(folder.path(), {folder.path() / shut});
+        if (!shutOut.isShut()) GTEST_SKIP() << "this process may not act as another user";
+        EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(folder.path()); },
+                    testing::ThrowsMessage<StorageError>(
+                        HasSubstr(fmt::format("{} cannot be read (Permission denied)", shut))));
+    }
+
+    // Damage is no reason, nor are drafts and damaged copies, which are never read as saves.
+    fs::remove_all(folder.path() / "Saves");
+    folder.Write("Saves/Level.save", "{oops");
+    for (const char* leftover :
+         {"Saves/Level.save.new", "Saves/Level.save.damaged", "Saves/Level.save.damaged2"})
+        folder.Write(leftover, "");
+    MakeVastFile(folder.path() / "Saves/Vast.save");
+    MakePipe(folder.path() / "Saves/Pipe.save");
+    const ShutOut shutOut(folder.path(),
+                          {folder.path() / "Saves/Level.save.new", folder.path() / "Saves/Level.save.damaged",
+                           folder.path() / "Saves/Level.save.damaged2"});
+    WithoutWaitingOn(folder.path() / "Saves/Pipe.save",
+                     [&] { EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path())); });
+    EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path() / "absent"));
 }
 
 TEST_F(SerializerTest, NeverReplacesADamagedFileThatItCouldNotKeep) {
