@@ -4,6 +4,7 @@
 #include "game/level/camera_swipe_controller.hpp"
 #include "game/level/first_launch.hpp"
 #include "game/level/game_level.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/level/level_starter.hpp"
 #include "game/painting/pixel.hpp"
 #include "game/shop_test.hpp"
@@ -227,14 +228,15 @@ TEST_F(RefusalTest, TwoThatShareASavedValueAreRefusedNamingBoth) {
          "templates/first.yaml:28: Berries: its upgrade has the id fruit, as the upgrade of Apples at "
          "templates/first.yaml:24 has"},
         {"templates/first", "item: configs/shop#Berry", "item: configs/shop#Apple",
-         "templates/first.yaml:28: Berries: it makes apple, as Apples at templates/first.yaml:24 does"},
+         "templates/first.yaml:28: Berries: its upgrade level is saved as apple_upgradeLevel, as that of "
+         "Apples at templates/first.yaml:24 is"},
         {"templates/first", "position: [1, 0, 2]}",
          "position: [1, 0, 2], components: {FirstShowBox: {_boxName: Welcome, _boxedObject: .}}}",
          "templates/first.yaml:35: Gift: its box is called Welcome, as a box of Counter2 at "
          "templates/first.yaml:23 is"},
         {"templates/first", "_id: Station", "_id: Zone",
-         "templates/first.yaml:39: Tutorial: a tutorial step has the id Zone, as a step of Tutorial at "
-         "templates/first.yaml:39 has"},
+         "templates/first.yaml:39: Tutorial: a tutorial step is saved as Zone_completed, as a step of "
+         "Tutorial at templates/first.yaml:39 is"},
         {"configs/shop", "{id: worker, price: 200", "{id: gears, price: 200",
          "configs/shop.yaml:17: id: gears is the id of the upgrade at configs/shop.yaml:13 too"},
         {"configs/shop", "Second: {id: second", "Second: {id: first",
@@ -242,6 +244,27 @@ TEST_F(RefusalTest, TwoThatShareASavedValueAreRefusedNamingBoth) {
         {"scenes/Shop", "configs/shop#Second]", "configs/shop#Second, configs/shop#First]",
          "scenes/Shop.yaml:5: LevelSpawner: _configs lists configs/shop#First twice, as its levels 1 and 3"},
     };
+    ExpectRefused(cases);
+}
+
+/// A kind of saved component that the level's check does not name.
+struct Stamp : Component, IKeepsLevelSave {
+    static void Describe(Class<Stamp>& type) { type.Field("_key", &Stamp::_key); }
+    LevelSaveKey levelSaveKey() const override {
+        return {_key, "Stamps.save", "its stamp is saved as {0}, as the stamp of {1} is"};
+    }
+    std::string _key;
+};
+
+TEST_F(RefusalTest, AnyComponentThatKeepsAValueOfItsOwnMayNotShareItsKey) {
+    Register<Stamp>();
+    const BrokenLevel cases[] = {
+        {"templates/first", "  - name: Walls\n",
+         "  - {name: Inked, components: {Stamp: {_key: seal}}}\n"
+         "  - {name: Pressed, components: {Stamp: {_key: other}}, children: [{name: Again, components: "
+         "{Stamp: {_key: seal}}}]}\n  - name: Walls\n",
+         "templates/first.yaml:33: Pressed: its stamp is saved as seal, as the stamp of Inked at "
+         "templates/first.yaml:32 is"}};
     ExpectRefused(cases);
 }
 
@@ -447,15 +470,11 @@ TEST_F(PictureTest, ABlobGrowsBreadthFirstAndNeverJumpsToAnotherRegion) {
     EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "");
 }
 
-TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndOneBeyondItsCellsTakesTheGoodCopys) {
+TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndOneBeyondItsCellsTakesTheGoodCopysOrAllCells) {
     // Without a good copy where it is 0.
-    const std::tuple<int, int, int, bool> cases[] = {{6, 0, 6, false},
-                                                     {12, 0, 12, true},
-                                                     {-4, 0, 0, false},
-                                                     {99, 0, 0, false},
-                                                     {-4, 5, 5, false},
-                                                     {99, 16, 16, true},
-                                                     {2'000'000'000, 17, 0, false}};
+    const std::tuple<int, int, int, bool> cases[] = {
+        {6, 0, 6, false},  {12, 0, 12, true}, {-4, 0, 0, false},  {99, 0, 16, true},
+        {-4, 5, 5, false}, {99, 3, 3, false}, {-4, 99, 16, true}, {2'000'000'000, 17, 16, true}};
     Configure("width: 4, height: 4, gameSegments: 12");
     for (const auto& [saved, goodCopy, shown, completed] : cases) {
         SCOPED_TRACE(saved);

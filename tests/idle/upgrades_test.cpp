@@ -36,12 +36,13 @@ TEST_F(UpgradesTest, AModelRisesToItsHighestLevelAndRemembersIt) {
 
     KillAndRestart();
     EXPECT_EQ(Open().GetValue("speed"), -2.5f);
-    EXPECT_EQ(TheSaveProperty<int>("speed", "Saves/CrossLevel/Default.save", 0).value(), 1);
+    EXPECT_EQ(engine::Serializer(dataFolder.path()).Load("speed", "Saves/CrossLevel/Default.save", 0), 1);
 }
 
-TEST_F(UpgradesTest, ASavedLevelBeyondItsTableTakesTheGoodCopysOrStartsAgain) {
+TEST_F(UpgradesTest, ASavedLevelBeyondItsTableTakesTheGoodCopysOrKeepsAsMuchAsTheTableAllows) {
     // The highest level of "speed" is 2; 0 is no good copy.
-    const std::tuple<int, int, int> cases[] = {{-1, 0, 0}, {3, 0, 0}, {-1, 2, 2}, {3, 1, 1}, {3, 5, 0}};
+    const std::tuple<int, int, int> cases[] = {{-1, 0, 0}, {3, 0, 2}, {-1, 2, 2},
+                                               {3, 1, 1},  {3, 5, 2}, {-1, 5, 2}};
     for (const auto& [saved, goodCopy, level] : cases) {
         SCOPED_TRACE(saved);
         KillAndRestart();

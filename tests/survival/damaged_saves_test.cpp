@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/modules/modules.hpp"
+#include "game/boosters/speed_booster.hpp"
 #include "game/renovate/renovate_managers.hpp"
 #include "kit/currencies/currency_model.hpp"
 #include "survival/survival_test.hpp"
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Damage, DamagedSavesTest, testing::ValuesIn(damages));
 struct DamagedValue {
     const char* file;
     const char* key;
+    /// Nothing where the file has lost the key.
     const char* damaged;
     /// Nothing where there is no good copy.
     const char* goodCopy;
@@ -99,21 +101,25 @@ struct DamagedValue {
 };
 
 void PrintTo(const DamagedValue& value, std::ostream* stream) {
-    *stream << value.key << " " << value.damaged << " with a good copy of "
+    *stream << value.key << " " << (*value.damaged ? value.damaged : "missing") << " with a good copy of "
             << (*value.goodCopy ? value.goodCopy : "none");
 }
 
 constexpr const char* image = "Saves/meadow/Image.save";
 constexpr const char* coins = "Saves/CrossLevel/Currencies.save";
 constexpr const char* levels = "Saves/CrossLevel/Default.save";
+constexpr const char* boosts = "Saves/meadow/LevelDefault.save";
 
+// The meadow's picture has 576 cells, and the renovation 2 after its first price.
 const DamagedValue damagedValues[] = {
     {image, "ImageColoredPixes", "-5", "250", 250},
     {image, "ImageColoredPixes", "2000000000", "250", 250},
-    {image, "ImageColoredPixes", "2000000000", "", 0},
-    {image, "ImageColoredPixes", "2000000000", "2000000000", 0},
+    {image, "ImageColoredPixes", "2000000000", "", 576},
+    {image, "ImageColoredPixes", "2000000000", "2000000000", 576},
+    {image, "ImageColoredPixes", "-5", "700", 576},
     {image, "ImageColoredPixes", R"("250")", "250", 250},
     {image, "ImageColoredPixes", "2.5", "", 0},
+    {image, "ImageColoredPixes", "", "250", 250},
     {coins, "SoftCurrencyAmount", R"("nan")", "300", 300},
     {coins, "SoftCurrencyAmount", R"("NaN")", "", 5},
     {coins, "SoftCurrencyAmount", R"("inf")", "300", 300},
@@ -121,11 +127,14 @@ const DamagedValue damagedValues[] = {
     {coins, "SoftCurrencyAmount", "1e39", "", 5},
     {coins, "SoftCurrencyAmount", R"("lots")", "300.5", 300.5f},
     {coins, "SoftCurrencyAmount", "-5", "300", 300},
-    {coins, "SoftCurrencyAmount", "-5", "-5", 5},
+    {coins, "SoftCurrencyAmount", "-5", "-5", 0},
+    {coins, "SoftCurrencyAmount", "", "792", 792},
     {levels, "Renovate_Level", "999", "1", 1},
-    {levels, "Renovate_Level", "999", "", 0},
-    {levels, "Renovate_Level", "999", "3", 0},
+    {levels, "Renovate_Level", "999", "", 2},
+    {levels, "Renovate_Level", "999", "3", 2},
+    {levels, "Renovate_Level", "999", "-1", 0},
     {levels, "Renovate_Level", "-1", "2", 2},
+    {boosts, "SpeedBoostersUseCount", "2147483647", "3", 3},
 };
 
 /// The real game on a level a third painted, whose saves are then damaged in one value.
@@ -135,6 +144,8 @@ protected:
         const std::string_view key = GetParam().key;
         if (key == "ImageColoredPixes") return static_cast<float>(stage().paintedPixels());
         if (key == "SoftCurrencyAmount") return core::Modules::Get<kit::SoftCurrencyModel>()->amount();
+        if (key == "SpeedBoostersUseCount")
+            return static_cast<float>(core::Modules::Get<game::SpeedBooster>()->useCount().value());
         return static_cast<float>(core::Modules::Get<game::SceneRenovateManager>()->level());
     }
 
@@ -150,7 +161,10 @@ TEST_P(DamagedValueTest, TakesTheGoodCopysValueWhereItCanAndStoresItForTheNextLa
     Files saves = ReadSaves();
     const fs::path goodCopy = std::string(value.file) + ".good";
     Json keys = Json::parse(saves.at(value.file));
-    keys[value.key] = Json::parse(value.damaged);
+    if (*value.damaged)
+        keys[value.key] = Json::parse(value.damaged);
+    else
+        keys.erase(value.key);
     saves[value.file] = keys.dump();
     keys[value.key] = Json::parse(*value.goodCopy ? value.goodCopy : "null");
     if (*value.goodCopy)
@@ -160,9 +174,10 @@ TEST_P(DamagedValueTest, TakesTheGoodCopysValueWhereItCanAndStoresItForTheNextLa
 
     testing::internal::CaptureStderr();
     RestartFrom(saves);
-    EXPECT_THAT(
-        testing::internal::GetCapturedStderr(),
-        testing::MatchesRegex(fmt::format("daubery: [^\n]*\"{}\" cannot be used[^\n]*\n", value.key)));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex(fmt::format(
+                    "daubery: [^\n]*\"{}\" {}[^\n]*\n", value.key,
+                    *value.damaged ? "cannot be used" : "is missing, though the last good copy holds it")));
     EXPECT_EQ(InUse(), value.used);
     EXPECT_EQ(Stored(), value.used);
     EXPECT_EQ(dataFolder.Read(std::string(value.file) + ".damaged"), saves[value.file]);
@@ -172,11 +187,42 @@ TEST_P(DamagedValueTest, TakesTheGoodCopysValueWhereItCanAndStoresItForTheNextLa
     Start();
     PlayUntil([] { return true; });
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(InUse(), value.used);
+    // A picture that it filled has taken the game on to the next level.
+    if (player->currentLevel() == 0) {
+        EXPECT_EQ(InUse(), value.used);
+    }
+    EXPECT_EQ(Stored(), value.used);
     EXPECT_FALSE(fs::exists(dataFolder.path() / (std::string(value.file) + ".damaged2")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedValueTest, testing::ValuesIn(damagedValues));
+
+// No store leaves a key out, so a file that reads as empty while its good copy holds keys has lost them.
+TEST_F(SurvivalTest, AFileThatLostItsKeysTakesThemFromItsGoodCopy) {
+    Start();
+    PlayUntil([&] { return stage().paintedShare() > 0.3f; });
+    runtime->Pause(true);
+    runtime->Quit();
+    const Files played = ReadSaves();
+
+    for (const char* file : {coins, "Saves/meadow/upgrades.save"}) {
+        SCOPED_TRACE(file);
+        const Json goodCopy = Json::parse(played.at(std::string(file) + ".good"));
+        ASSERT_GE(goodCopy.size(), 1u);
+        Files saves = played;
+        saves[file] = "{}";
+        testing::internal::CaptureStderr();
+        RestartFrom(saves);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is missing"));
+        EXPECT_EQ(dataFolder.Read(std::string(file) + ".damaged"), "{}");
+        for (const auto& [key, value] : goodCopy.items())
+            EXPECT_EQ(Json::parse(dataFolder.Read(file))[key], value) << key;
+        if (file == coins) {
+            EXPECT_EQ(core::Modules::Get<kit::SoftCurrencyModel>()->amount(), goodCopy["SoftCurrencyAmount"]);
+        }
+        runtime->Quit();
+    }
+}
 
 TEST_F(SurvivalTest, WithAFolderThatCannotBeWrittenItSaysSoOnceAndPlaysOn) {
     // Permissions do not hold root back, but nobody can make a folder where a file is.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/saves/save_property.hpp"
@@ -11,14 +10,14 @@ namespace core {
 template <class T>
 class SaveData : public ISaveProperty {
 public:
-    /// An owner with a rule of its own passes `read`, which gives the value to start from, before anything
-    /// is written over the saved one.
-    SaveData(const std::string& key, T defaultValue, const std::function<T(TheSaveProperty<T>&)>& read = {})
-        : property(key, std::move(defaultValue)), _savedValue(read ? read(property) : property.value()) {
+    /// `rule` names the range of each field that needs one.
+    SaveData(const std::string& key, T defaultValue, const engine::SaveRule& rule = {})
+        : property(key, std::move(defaultValue), rule) {
         SaveData::Save();
     }
-    SaveData(const std::string& key, const std::string& filePath, T defaultValue)
-        : property(key, filePath, std::move(defaultValue)) {
+    SaveData(const std::string& key, const std::string& filePath, T defaultValue,
+             const engine::SaveRule& rule = {})
+        : property(key, filePath, std::move(defaultValue), rule) {
         SaveData::Save();
     }
 

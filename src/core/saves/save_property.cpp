@@ -28,10 +28,6 @@ void BaseSaveProperty::SaveInternal() {
     saved().Save();
 }
 
-void BaseSaveProperty::KeepAsDamaged() {
-    Service<Serializer>().KeepAsDamaged(key(), filePath());
-}
-
 SavedKey& BaseSaveProperty::saved() const {
     if (!_saved) throw std::logic_error("used a save property that was made with an empty file path");
     return *_saved;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,9 +29,6 @@ public:
     /// Writes to the cached file only.
     void SaveInternal();
 
-    /// For an owner that finds the value impossible and is about to replace it: keeps a copy of the file.
-    void KeepAsDamaged();
-
 protected:
     explicit BaseSaveProperty(std::shared_ptr<SavedKey> saved) : _saved(std::move(saved)) {}
 
@@ -48,38 +44,31 @@ private:
 /// One saved bool, int, float or struct that `NamesItsFields`. Making one reads its file, and every set
 /// stores it.
 ///
+/// Its owner states with the key the `rule` of what it may hold, such as a count from 0 to a highest. A
+/// value that cannot be used gives way as `Serializer` tells, and the file that held it is kept as damaged.
+///
 /// Where the key or file is known only later, hold a `std::optional` and `emplace` it on first use.
 template <class T>
 class TheSaveProperty : public BaseSaveProperty {
 public:
     /// An empty `filePath` makes it inert: any use throws.
-    TheSaveProperty(const std::string& key, const std::string& filePath, T defaultValue)
-        : TheSaveProperty(key, filePath, true, std::move(defaultValue)) {}
+    TheSaveProperty(const std::string& key, const std::string& filePath, T defaultValue,
+                    const engine::SaveRule& rule = {})
+        : TheSaveProperty(key, filePath, true, std::move(defaultValue), rule) {}
 
     /// Without `addToStorage`, pause and quit pass it by.
-    TheSaveProperty(const std::string& key, const std::string& filePath, bool addToStorage, T defaultValue)
+    TheSaveProperty(const std::string& key, const std::string& filePath, bool addToStorage, T defaultValue,
+                    const engine::SaveRule& rule = {})
         : BaseSaveProperty(filePath.empty() ? nullptr
                                             : SavedKey::Open(key, filePath, engine::ToSaveValue(defaultValue),
-                                                             addToStorage)) {}
+                                                             rule, addToStorage)) {}
 
     /// Kept in the serializer's default file.
-    TheSaveProperty(const std::string& key, T defaultValue)
-        : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue), true)) {}
+    TheSaveProperty(const std::string& key, T defaultValue, const engine::SaveRule& rule = {})
+        : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue), rule, true)) {}
 
     T value() const { return Typed(saved().value()); }
     T defaultValue() const { return Typed(saved().defaultValue()); }
-    /// What the file's last good copy holds, or the default.
-    T goodCopyValue() const { return Typed(saved().goodCopyValue()); }
-
-    /// For an owner with a rule of its own, such as a count from 0 to a highest: a value that `usable`
-    /// refuses gives way to the last good copy's, where `usable` takes that, and otherwise to the default.
-    /// The file is kept as damaged first, and the replacement stored, so that the next run reads it cleanly.
-    void Require(const std::function<bool(const T&)>& usable) {
-        if (usable(value())) return;
-        KeepAsDamaged();
-        const T goodCopy = goodCopyValue();
-        SetValue(usable(goodCopy) ? goodCopy : defaultValue());
-    }
 
     /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
     void SetValue(T value) {

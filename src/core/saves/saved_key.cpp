@@ -1,6 +1,9 @@
 #include "core/saves/saved_key.hpp"
 
+#include <fmt/format.h>
+
 #include <map>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -18,11 +21,14 @@ struct OpenKeys {
 }  // namespace
 
 std::shared_ptr<SavedKey> SavedKey::Open(const std::string& key, const std::string& filePath,
-                                         SaveValue defaultValue, bool addToStorage) {
+                                         SaveValue defaultValue, const SaveRule& rule, bool addToStorage) {
     Service<Serializer>().CacheFile(filePath);
 
     auto& saved = Service<OpenKeys>().records[{filePath, key, defaultValue.index()}];
-    if (!saved) saved = std::make_shared<SavedKey>(key, filePath);
+    if (!saved) saved = std::make_shared<SavedKey>(key, filePath, rule);
+    if (saved->rule != rule)
+        throw std::logic_error(fmt::format("\"{}\" of {} is opened with two rules for what it may hold", key,
+                                           filePath.empty() ? Serializer::defaultFile : filePath));
     saved->_defaultValue = std::move(defaultValue);
     if (saved->isCached()) saved->_value.reset();
     if (addToStorage && !std::exchange(saved->_registered, true)) SavesStorage::AddSave(saved);
@@ -31,18 +37,10 @@ std::shared_ptr<SavedKey> SavedKey::Open(const std::string& key, const std::stri
 
 const SaveValue& SavedKey::value() {
     const auto load = [this](const auto& fallback) -> SaveValue {
-        return Service<Serializer>().Load(key, filePath, fallback);
+        return Service<Serializer>().Load(key, filePath, fallback, rule);
     };
     if (!_value) _value = std::visit(load, _defaultValue);
     return *_value;
-}
-
-SaveValue SavedKey::goodCopyValue() const {
-    return std::visit(
-        [this](const auto& fallback) -> SaveValue {
-            return Service<Serializer>().LoadGoodCopy(key, filePath, fallback);
-        },
-        _defaultValue);
 }
 
 void SavedKey::Write(SaveValue value) {

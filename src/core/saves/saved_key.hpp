@@ -13,16 +13,18 @@ namespace core {
 /// value that could be written over a newer one.
 class SavedKey final : public ISaveProperty {
 public:
-    /// Reads the file anew, and finds or makes the key's record.
+    /// Reads the file anew, and finds or makes the key's record. Every owner of the key states the same
+    /// `rule`: two that do not are a `std::logic_error`, since one of them would be held to the other's.
     static std::shared_ptr<SavedKey> Open(const std::string& key, const std::string& filePath,
-                                          engine::SaveValue defaultValue, bool addToStorage);
+                                          engine::SaveValue defaultValue, const engine::SaveRule& rule,
+                                          bool addToStorage);
 
-    SavedKey(std::string keyName, std::string file) : key(std::move(keyName)), filePath(std::move(file)) {}
+    SavedKey(std::string keyName, std::string file, engine::SaveRule keyRule)
+        : key(std::move(keyName)), filePath(std::move(file)), rule(std::move(keyRule)) {}
 
+    /// What the file holds, where `rule` allows it: see `Serializer` for what takes its place.
     const engine::SaveValue& value();
     const engine::SaveValue& defaultValue() const { return _defaultValue; }
-    /// What the file's last good copy holds, or the default.
-    engine::SaveValue goodCopyValue() const;
     /// Changes the cached file, and leaves storing it to `Store`.
     void Write(engine::SaveValue value);
 
@@ -36,6 +38,7 @@ public:
 
     const std::string key;
     const std::string filePath;
+    const engine::SaveRule rule;
 
 private:
     /// Whether the cached file is at least as new as `_value`.

@@ -94,17 +94,86 @@ bool Decode(const Json& json, std::vector<std::string>& value) {
     return true;
 }
 
-bool Decode(const Json& json, SaveRecord& record) {
-    bool fits = json.is_object();
-    for (auto& [name, field] : record)
-        if (const auto found = json.find(name); found != json.end())
-            fits &= std::visit([&](auto& value) { return Decode(*found, value); }, field);
-    return fits;
+bool Holds(const auto&, const SaveRange&) {
+    return true;
 }
 
-bool DecodeKey(const Json& keys, std::string_view key, SaveValue& value) {
-    const auto found = keys.find(std::string(key));
-    return found == keys.end() || std::visit([&](auto& typed) { return Decode(*found, typed); }, value);
+bool Holds(int number, const SaveRange& range) {
+    return range.Holds(number);
+}
+
+bool Holds(float number, const SaveRange& range) {
+    return range.Holds(number);
+}
+
+void BringInto(auto&, const SaveRange&) {}
+
+/// An int's rule has whole ends.
+void BringInto(int& number, const SaveRange& range) {
+    number = static_cast<int>(range.Nearest(number));
+}
+
+void BringInto(float& number, const SaveRange& range) {
+    number = static_cast<float>(range.Nearest(number));
+}
+
+/// What stands for a value that is there but is no value at all: a field of a record that is no object, or a
+/// key dropped for its size. It decodes as nothing.
+const Json unusable;
+
+/// Where the file or its good copy holds a value, or null.
+using Holder = std::function<const Json*()>;
+
+/// Decides one value, or one field of a record, whose default `value` holds; returns false where the
+/// file's own is refused. A value that neither holds is new, as after a release that adds it. One that the
+/// file lacks and the good copy holds was lost, for no store leaves a key out. A value beyond the rule's
+/// range is what a release that shortens a table leaves, so it is brought to the nearest that the rule
+/// allows rather than thrown away; the good copy's first, since the file's was found wrong.
+template <class T>
+bool DecideField(const Json* read, const Holder& goodCopy, T& value, const SaveRange& range) {
+    T own = value;
+    const bool ownReads = read && Decode(*read, own);
+    if (ownReads && Holds(own, range)) {
+        value = std::move(own);
+        return true;
+    }
+    const Json* good = goodCopy();
+    if (!read && !good) return true;
+    if (T kept = value; good && Decode(*good, kept))
+        value = std::move(kept);
+    else if (ownReads)
+        value = std::move(own);
+    BringInto(value, range);
+    return false;
+}
+
+const Json* FieldOf(const Json* record, const std::string& name) {
+    if (!record) return nullptr;
+    if (!record->is_object()) return &unusable;
+    const auto found = record->find(name);
+    return found == record->end() ? nullptr : &*found;
+}
+
+template <class T>
+bool DecideValue(const Json* read, const Holder& goodCopy, T& value, const SaveRule& rule) {
+    return DecideField(read, goodCopy, value, rule.range);
+}
+
+bool DecideValue(const Json* read, const Holder& goodCopy, SaveRecord& record, const SaveRule& rule) {
+    bool used = true;
+    for (auto& [name, field] : record) {
+        const Holder goodField = [&] { return FieldOf(goodCopy(), name); };
+        used &= std::visit(
+            [&](auto& typed) { return DecideField(FieldOf(read, name), goodField, typed, rule.Of(name)); },
+            field);
+    }
+    return used;
+}
+
+/// The one place where a saved value is decided. Returns false where the file's own is refused, in any
+/// field of a record.
+bool Decide(const Json* read, const Holder& goodCopy, SaveValue& value, const SaveRule& rule) {
+    return std::visit([&](auto& typed) { return DecideValue(read, goodCopy, typed, rule); }, value);
 }
 
 /// Nothing unless the text is one JSON object, shallow enough to be written out again.
@@ -136,10 +205,23 @@ fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
 
-/// Leaves `value` as it was where the good copy has no such key, or one that does not fit.
-void DecodeGoodCopy(const fs::path& path, std::string_view key, SaveValue& value) {
-    if (const auto keys = ReadKeys(GoodCopyOf(path))) DecodeKey(*keys, key, value);
-}
+/// Reads the good copy once, and only when it is asked for.
+class GoodCopy {
+public:
+    GoodCopy(const fs::path& path, std::string_view key) : _path(GoodCopyOf(path)), _key(key) {}
+
+    /// The good copy's value of the key, or null.
+    const Json* value() {
+        if (!_keys) _keys = ReadKeys(_path).value_or(Json::object());
+        const auto found = _keys->find(_key);
+        return found == _keys->end() ? nullptr : &*found;
+    }
+
+private:
+    fs::path _path;
+    std::string _key;
+    std::optional<Json> _keys;
+};
 
 /// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
 /// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
@@ -234,11 +316,10 @@ bool Serializer::KeyExists(std::string_view key, std::string_view name) {
 }
 
 void Serializer::DeleteKey(std::string_view key, std::string_view name) {
-    if (Cached(name).keys.erase(std::string(key)) > 0) TryStoreCachedFile(name);
-}
-
-void Serializer::KeepAsDamaged(std::string_view key, std::string_view name) {
-    KeepAsDamaged(Cached(name), key, "cannot be used");
+    File& file = Cached(name);
+    const bool cached = file.keys.erase(std::string(key)) > 0;
+    // Else the value would come back from the good copy, as one that the file had lost.
+    if (cached || GoodCopy(file.path, key).value()) TryStore(file, Durability::Synced);
 }
 
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
@@ -258,25 +339,26 @@ void Serializer::Sync() {
         if (file->unsynced) TryStore(*file, Durability::Synced);
 }
 
-SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value) {
+SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value,
+                                const SaveRule& rule) {
     File& file = Cached(name);
-    if (Replace(file, key, value)) TryStore(file, Durability::Kill);
+    if (Replace(file, key, value, rule)) TryStore(file, Durability::Kill);
     return value;
 }
 
 SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
     File& file = Cached(name);
-    if (file.storeFailed) return LoadValue(key, name, std::move(value));
+    if (file.storeFailed) return LoadValue(key, name, std::move(value), {});
 
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
     if (file.unreadable) {
         file.keys = std::move(cached);
-        return LoadValue(key, name, std::move(value));
+        return LoadValue(key, name, std::move(value), {});
     }
     const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
-    const bool replaced = Replace(file, key, value);
+    const bool replaced = Replace(file, key, value, {});
     Json stored = std::exchange(file.keys, std::move(cached));
     if (!replaced) return value;
 
@@ -286,22 +368,17 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     return value;
 }
 
-SaveValue Serializer::LoadGoodCopyValue(std::string_view key, std::string_view name, SaveValue value) {
-    DecodeGoodCopy(Cached(name).path, key, value);
-    return value;
-}
-
-bool Serializer::Replace(File& file, std::string_view key, SaveValue& value) {
-    Json& keys = file.keys;
-    const bool dropped = file.droppedKeys.contains(key) && !keys.contains(std::string(key));
-    if (SaveValue loaded = value; !dropped && DecodeKey(keys, key, loaded)) {
-        value = std::move(loaded);
-        return false;
-    }
-    KeepAsDamaged(file, key, "cannot be used");
-    DecodeGoodCopy(file.path, key, value);
-    DecodeKey(keys, key, value);  // so that the fields of a record that fit keep their own values
-    keys[std::string(key)] = EncodeValue(value);
+bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule) {
+    const std::string name(key);
+    const auto found = file.keys.find(name);
+    const bool dropped = file.droppedKeys.contains(key) && found == file.keys.end();
+    const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
+    GoodCopy goodCopy(file.path, key);
+    // What a file that the system will not let be read lacks, it has not lost.
+    const Holder good = [&]() -> const Json* { return file.unreadable ? nullptr : goodCopy.value(); };
+    if (Decide(read, good, value, rule)) return false;
+    KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
+    file.keys[name] = EncodeValue(value);
     return true;
 }
 

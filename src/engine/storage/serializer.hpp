@@ -20,11 +20,14 @@ namespace engine {
 /// Reading never fails. A damaged file is kept as NAME.damaged, and NAME.good, its last good copy, takes
 /// over; so it is for a link, folder, pipe or device in the file's place, or a file far larger than the game
 /// writes, which are renamed unread. A file that is there but that the system will not let be read is no
-/// damage: it is left as it is, and nothing is stored over it or its good copy. A key that cannot be read as
-/// its type, such as a count of "lots" or a float of "nan", is kept the same way and takes the good copy's
-/// value, or else its default; that replacement is stored at once, so that the next run reads it cleanly. A
-/// value too large for anything that the game saves is dropped as damaged, since it would be written out
-/// again at every store; smaller keys that the game does not know are kept as they are.
+/// damage: it is left as it is, and nothing is stored over it or its good copy. A key that cannot be used,
+/// since it does not read as its type or breaks the rule that it was loaded with, is kept the same way, and
+/// so is one that the file lacks and the good copy holds: no store leaves a key out. Its value is decided
+/// once, field by field for a record: the file's where it reads and keeps to the rule, else the good copy's
+/// where that does, else the good copy's or else the file's brought to the nearest that the rule allows,
+/// else the default. That replacement is stored at once, so that the next run reads it cleanly. A value too
+/// large for anything that the game saves is dropped as damaged, since it would be written out again at
+/// every store; smaller keys that the game does not know are kept as they are.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {
@@ -47,8 +50,8 @@ public:
     /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a struct that
     /// `NamesItsFields`.
     template <class T>
-    T Load(std::string_view key, std::string_view file, T fallback) {
-        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback)), fallback);
+    T Load(std::string_view key, std::string_view file, T fallback, const SaveRule& rule = {}) {
+        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback), rule), fallback);
         return fallback;
     }
 
@@ -81,19 +84,8 @@ public:
     }
 
     bool KeyExists(std::string_view key, std::string_view file = {});
-    /// Removes the key and tries to store.
+    /// Removes the key, from the last good copy too, and tries to store.
     void DeleteKey(std::string_view key, std::string_view file = {});
-
-    /// Reads the file's last good copy, whatever the cache holds. `fallback` where it has no such value.
-    template <class T>
-    T LoadGoodCopy(std::string_view key, std::string_view file, T fallback) {
-        FromSaveValue(LoadGoodCopyValue(key, file, ToSaveValue(fallback)), fallback);
-        return fallback;
-    }
-
-    /// For an owner that finds its value impossible, such as a negative level, and is about to replace it:
-    /// keeps a copy of the file as it is, and says so.
-    void KeepAsDamaged(std::string_view key, std::string_view file);
 
     /// At pause and quit: retries failed stores, waits for the disk, and renews the last good copies.
     void Sync();
@@ -107,12 +99,12 @@ public:
 private:
     struct File;
 
-    SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback);
+    SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback,
+                        const SaveRule& rule);
     SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback);
-    SaveValue LoadGoodCopyValue(std::string_view key, std::string_view file, SaveValue fallback);
-    /// Reads the key from the cached copy into `value`, which holds its default. One that does not fit is
+    /// Reads the key from the cached copy into `value`, which holds its default. One that cannot be used is
     /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
-    bool Replace(File& file, std::string_view key, SaveValue& value);
+    bool Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule);
     void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
     /// Returns whether there were any.
     bool DropLargeValues(File& file);

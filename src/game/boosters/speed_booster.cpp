@@ -22,6 +22,18 @@ constexpr float priceGrowth = 1.06f;
 constexpr float durationFactor = 0.35f;
 constexpr float walkingFactor = 1.75f;
 
+/// The most boosts bought that play can reach: the last count at which the next boost has a price that a
+/// wallet could hold. Past it the growth alone is no finite number, and a level that earns anything earns at
+/// least a coin in the while that prices a boost.
+int MostBoosts() {
+    static const int most = [] {
+        int count = 0;
+        while (std::isfinite(std::pow(priceGrowth, static_cast<float>(count + 1)))) ++count;
+        return count;
+    }();
+    return most;
+}
+
 }  // namespace
 
 void SpeedBooster::Describe(Class<SpeedBooster>& type) {
@@ -47,7 +59,8 @@ void SpeedBooster::Show() {
 }
 
 SavedCount& SpeedBooster::useCount() {
-    if (!_useCount) _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()));
+    if (!_useCount)
+        _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()), MostBoosts());
     return *_useCount;
 }
 

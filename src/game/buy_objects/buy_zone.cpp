@@ -26,8 +26,15 @@ void BuyZone::Describe(Class<BuyZone>& type) {
 }
 
 TheSaveProperty<bool>& BuyZone::isBought() const {
-    if (!_isBought) _isBought.emplace(_config->id, level->GetFile("BuyZones.save"), false);
-    return *_isBought;
+    if (_isBought) return *_isBought;
+    const LevelSaveKey saved = levelSaveKey();
+    return _isBought.emplace(saved.key, level->GetFile(saved.file), false);
+}
+
+LevelSaveKey BuyZone::levelSaveKey() const {
+    return {_config->id, "BuyZones.save",
+            "its zone has the id {0}, as the zone of {1} has: zones are saved by id, so the later one could "
+            "never be bought"};
 }
 
 void BuyZone::Buy() {

@@ -4,6 +4,7 @@
 
 #include "core/models/completable.hpp"
 #include "core/saves/save_property.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/prelude.hpp"
 
 namespace kit {
@@ -28,7 +29,11 @@ public:
 };
 
 /// A marked spot, paid for once, that unlocks part of the level. Its own object is the marker.
-class BuyZone : public Component, public ICompletable, public ILocalModule, public ISceneInitializer {
+class BuyZone : public Component,
+                public ICompletable,
+                public ILocalModule,
+                public ISceneInitializer,
+                public IKeepsLevelSave {
 public:
     static void Describe(Class<BuyZone>& type);
 
@@ -36,6 +41,7 @@ public:
     float price() const { return _config->price; }
     const std::vector<Ref<SceneObject>>& unlockedObjects() const { return _unlockedObjects; }
     TheSaveProperty<bool>& isBought() const;
+    LevelSaveKey levelSaveKey() const override;
     bool completed() const override { return isBought().value(); }
 
     /// Does nothing when it is bought already or the money is short.

@@ -13,8 +13,15 @@ void FirstShowBox::Describe(Class<FirstShowBox>& type) {
 }
 
 TheSaveProperty<bool>& FirstShowBox::showed() {
-    if (!_showed) _showed.emplace(_boxName, level->GetFile("FirstShowBoxes.save"), false);
-    return *_showed;
+    if (_showed) return *_showed;
+    const LevelSaveKey saved = levelSaveKey();
+    return _showed.emplace(saved.key, level->GetFile(saved.file), false);
+}
+
+LevelSaveKey FirstShowBox::levelSaveKey() const {
+    return {_boxName, "FirstShowBoxes.save",
+            "its box is called {0}, as a box of {1} is: boxes are saved by name, so once one is opened the "
+            "other would never come in its box"};
 }
 
 void FirstShowBox::Initialize() {

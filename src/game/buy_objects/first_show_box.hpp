@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/saves/save_property.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/prelude.hpp"
 
 namespace game {
@@ -11,12 +12,13 @@ class BoxThrower;
 class GameLevel;
 
 /// Delivers an object in a box until the player has once opened it; after that it is simply there.
-class FirstShowBox : public Component, public ISceneInitializer {
+class FirstShowBox : public Component, public ISceneInitializer, public IKeepsLevelSave {
 public:
     static void Describe(Class<FirstShowBox>& type);
 
     /// Its save key.
     const std::string& boxName() const { return _boxName; }
+    LevelSaveKey levelSaveKey() const override;
     TheSaveProperty<bool>& showed();
 
     InitializeOrder order() const override { return InitializeOrder::Init; }

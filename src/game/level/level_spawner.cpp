@@ -5,16 +5,15 @@
 #include "core/saves/save_paths.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/buy_objects/buy_zone.hpp"
-#include "game/buy_objects/first_show_box.hpp"
 #include "game/characters/customers_manager.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
 #include "game/level/level_config.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
-#include "game/tutorial/tutorial_step.hpp"
 #include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
@@ -48,31 +47,26 @@ void RefuseShared(const std::vector<Ref<T>>& components, const SceneObject& leve
     }
 }
 
-/// What a level saves is keyed by ids, names and items, so two that share one would play as one.
-void RefuseSharedSaveKeys(SceneObject& level, const std::vector<Ref<ProducersUpgradePoint>>& stations) {
-    RefuseShared(
-        level.FindAllBelow<BuyZone>(Inactive::Include), level,
-        [](const BuyZone& zone) { return zone.config().id; },
-        "its zone has the id {}, as the zone of {} has: zones are saved by id, so the later one "
-        "could never be bought");
-    RefuseShared(
-        stations, level, [](const ProducersUpgradePoint& station) { return station.itemConfig().id; },
-        "it makes {}, as {} does: a station's upgrades are saved and its income is earned by its "
-        "item, so the two would share them");
+/// Two components of a level that keep their values under one key of one file would play as one.
+void RefuseSharedSaveKeys(SceneObject& level) {
+    std::map<std::pair<std::string, std::string>, const Component*> seen;
+    for (const auto& owner : level.FindAllBelow<IKeepsLevelSave>(Inactive::Include)) {
+        const auto& component = dynamic_cast<const Component&>(*owner);
+        const LevelSaveKey saved = owner->levelSaveKey();
+        const auto [first, added] = seen.try_emplace({saved.file, saved.key}, &component);
+        if (added) continue;
+        const SceneObject& earlier = WrittenInLevel(first->second->sceneObject(), level);
+        const std::string place = fmt::format("{} at {}", earlier.name(), earlier.source());
+        Refuse(component.sceneObject(), level, fmt::format(fmt::runtime(saved.clash), saved.key, place));
+    }
+}
+
+/// The milestones of a station are reported by its upgrade's id.
+void RefuseSharedUpgradeReports(SceneObject& level, const std::vector<Ref<ProducersUpgradePoint>>& stations) {
     RefuseShared(
         stations, level, [](const ProducersUpgradePoint& station) { return station.id(); },
         "its upgrade has the id {}, as the upgrade of {} has: the milestones of the two would be "
         "reported as one");
-    RefuseShared(
-        level.FindAllBelow<FirstShowBox>(Inactive::Include), level,
-        [](const FirstShowBox& box) { return box.boxName(); },
-        "its box is called {}, as a box of {} is: boxes are saved by name, so once one is opened "
-        "the other would never come in its box");
-    RefuseShared(
-        level.FindAllBelow<TutorialStep>(Inactive::Include), level,
-        [](const TutorialStep& step) { return step.id(); },
-        "a tutorial step has the id {}, as a step of {} has: steps are saved by id, so finishing "
-        "either would skip the other");
 }
 
 /// A level's upgrades are saved by id, so of two with one id, buying either would buy both.
@@ -226,7 +220,8 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     if (stations.empty())
         Refuse(level, level, "the level has no station, so it would never start: add a templates/station");
     RefuseCrowded(level, config, stations);
-    RefuseSharedSaveKeys(level, stations);
+    RefuseSharedSaveKeys(level);
+    RefuseSharedUpgradeReports(level, stations);
     RefuseSharedUpgradeIds(config);
     RefuseUnaffordableStart(level, config);
     RefuseCustomersBeyondCounters(config, level);

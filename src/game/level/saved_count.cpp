@@ -3,12 +3,10 @@
 namespace game {
 
 SavedCount::SavedCount(const std::string& key, const std::string& filePath, int highest)
-    : TheSaveProperty(key, filePath, 0) {
-    Require([highest](int count) { return count >= 0 && count <= highest; });
-}
+    : TheSaveProperty(key, filePath, 0, SaveRange{0, static_cast<double>(highest)}), _highest(highest) {}
 
 void SavedCount::Increment() {
-    SetValue(Truncate(value() + 1.0));
+    SetValue(std::min(value(), _highest - 1) + 1);
 }
 
 }  // namespace game

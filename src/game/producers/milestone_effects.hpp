@@ -62,6 +62,7 @@ public:
     static void Describe(Class<RenovateMilestoneEffect>& type);
 
     void Reach(bool) override;
+    int targetLevel() const { return _targetLevel; }
 
     Ref<GroupRenovateManager> renovateManager;
 

@@ -52,10 +52,15 @@ void ProducersUpgradePoint::Describe(Class<ProducersUpgradePoint>& type) {
 }
 
 SavedCount& ProducersUpgradePoint::upgradeLevel() const {
-    if (!_level)
-        _level.emplace(_itemConfig->id + "_upgradeLevel", level->GetFile("ProducersUpgrade.save"),
-                       _upgradeConfig->levels);
-    return *_level;
+    if (_level) return *_level;
+    const LevelSaveKey saved = levelSaveKey();
+    return _level.emplace(saved.key, level->GetFile(saved.file), _upgradeConfig->levels);
+}
+
+LevelSaveKey ProducersUpgradePoint::levelSaveKey() const {
+    return {_itemConfig->id + "_upgradeLevel", "ProducersUpgrade.save",
+            "its upgrade level is saved as {0}, as that of {1} is: a station's upgrades are saved and its "
+            "income is earned by its item, so the two would share them"};
 }
 
 float ProducersUpgradePoint::startProduceDuration() const {

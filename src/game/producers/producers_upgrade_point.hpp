@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/balance/game_balance_value_config.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/level/saved_count.hpp"
 #include "game/prelude.hpp"
 
@@ -38,7 +39,10 @@ protected:
 
 /// An upgradeable station that makes one kind of item at the producers below it. Its level sets the item's
 /// income.
-class ProducersUpgradePoint : public Component, public IGroupModule, public ISceneInitializer {
+class ProducersUpgradePoint : public Component,
+                              public IGroupModule,
+                              public ISceneInitializer,
+                              public IKeepsLevelSave {
 public:
     static void Describe(Class<ProducersUpgradePoint>& type);
 
@@ -46,6 +50,7 @@ public:
     const ItemConfig& itemConfig() const { return *_itemConfig; }
     const ProducerUpgradeConfig& upgradeConfig() const { return *_upgradeConfig; }
     SavedCount& upgradeLevel() const;
+    LevelSaveKey levelSaveKey() const override;
     float startProduceDuration() const;
 
     float GetPrice() const;

@@ -2,11 +2,13 @@
 
 #include "core/modules/modules.hpp"
 #include "game/level/game_level.hpp"
+#include "game/producers/milestone_effects.hpp"
+#include "game/renovate/scene_renovation.hpp"
 
 namespace game {
 
 SavedCount& RenovateManager::renovateLevel() const {
-    if (!_renovateLevel) _renovateLevel.emplace("Renovate_Level", path());
+    if (!_renovateLevel) _renovateLevel.emplace("Renovate_Level", path(), highestLevel());
     return *_renovateLevel;
 }
 
@@ -21,12 +23,27 @@ void RenovateManager::SetLevel(int newLevel) {
     onLevelUp.Dispatch(newLevel);
 }
 
+void SceneRenovateManager::Describe(Class<SceneRenovateManager>& type) {
+    type.Bind(&SceneRenovateManager::renovation);
+}
+
+int SceneRenovateManager::highestLevel() const {
+    return renovation ? renovation->lastLevel() : 0;
+}
+
 void GroupRenovateManager::Describe(Class<GroupRenovateManager>& type) {
     type.Bind(&GroupRenovateManager::gameLevel);
 }
 
 std::string GroupRenovateManager::path() const {
     return gameLevel->GetFile("Renovate");
+}
+
+int GroupRenovateManager::highestLevel() const {
+    int highest = 0;
+    for (const auto& effect : gameLevel->FindAllBelow<RenovateMilestoneEffect>(Inactive::Include))
+        highest = std::max(highest, effect->targetLevel());
+    return highest;
 }
 
 void RenovateManagerBinder::Describe(Class<RenovateManagerBinder>& type) {

@@ -9,6 +9,7 @@
 namespace game {
 
 class GameLevel;
+class SceneRenovation;
 
 /// Keeps a saved renovation level, which only ever rises.
 class RenovateManager : public Component {
@@ -16,6 +17,7 @@ public:
     SavedCount& renovateLevel() const;
     int level() const { return renovateLevel().value(); }
 
+    /// Stops at the highest.
     void LevelUp();
     /// Ignores a level that is not above the current one.
     void SetLevel(int newLevel);
@@ -24,13 +26,24 @@ public:
 
 protected:
     virtual std::string path() const { return SavePaths::crossLevelDefaultFile; }
+    /// The most that play can raise it to.
+    virtual int highestLevel() const = 0;
 
 private:
     mutable std::optional<SavedCount> _renovateLevel;
 };
 
 /// The renovation that the player asks for. All levels share it.
-class SceneRenovateManager : public RenovateManager, public ISceneModule {};
+class SceneRenovateManager : public RenovateManager, public ISceneModule {
+public:
+    static void Describe(Class<SceneRenovateManager>& type);
+
+    Ref<SceneRenovation> renovation;
+
+private:
+    /// The last of the renovation's list; 0 without a renovation to buy.
+    int highestLevel() const override;
+};
 
 /// A renovation that milestones bring. All of a level's group managers share one saved key.
 class GroupRenovateManager : public RenovateManager, public IGroupModule {
@@ -41,6 +54,8 @@ public:
 
 private:
     std::string path() const override;
+    /// The highest that a milestone of the level raises it to.
+    int highestLevel() const override;
 };
 
 /// Says which manager the renovation model on its object follows.

@@ -48,12 +48,11 @@ void SceneRenovation::Renovate() {
 }
 
 void SceneRenovation::Initialize() {
-    renovateManager->renovateLevel().Require([this](int level) { return level <= lastLevel(); });
     RaiseOrderAmount(level());
 }
 
 int SceneRenovation::level() const {
-    return std::min(renovateManager->level(), lastLevel());
+    return renovateManager->level();
 }
 
 void SceneRenovation::RaiseOrderAmount(int items) {

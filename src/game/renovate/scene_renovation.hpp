@@ -31,6 +31,9 @@ public:
     InitializeOrder order() const override { return InitializeOrder::Init; }
     void Initialize() override;
 
+    /// The highest that the saved renovation level may be.
+    int lastLevel() const { return std::max(0, static_cast<int>(_prices.size()) - 1); }
+
     Ref<IAnalytics> analytics;
     Ref<SceneRenovateManager> renovateManager;
     Ref<CameraSwipeController> swipeController;
@@ -41,7 +44,6 @@ public:
 
 private:
     int level() const;
-    int lastLevel() const { return std::max(0, static_cast<int>(_prices.size()) - 1); }
     void RaiseOrderAmount(int items);
     void CompleteRenovation();
 

@@ -17,8 +17,14 @@ void TutorialStep::Describe(Class<TutorialStep>& type) {
 }
 
 TheSaveProperty<bool>& TutorialStep::completedProperty() const {
-    if (!_completed) _completed.emplace(_id + "_completed", level->GetFile("Tutorial.save"), false);
-    return *_completed;
+    if (_completed) return *_completed;
+    const LevelSaveKey saved = levelSaveKey();
+    return _completed.emplace(saved.key, level->GetFile(saved.file), false);
+}
+
+LevelSaveKey TutorialStep::levelSaveKey() const {
+    return {_id + "_completed", "Tutorial.save",
+            "a tutorial step is saved as {0}, as a step of {1} is: finishing either would skip the other"};
 }
 
 bool TutorialStep::isPending() const {

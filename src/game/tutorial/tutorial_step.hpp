@@ -4,6 +4,7 @@
 
 #include "core/models/completable.hpp"
 #include "core/saves/save_property.hpp"
+#include "game/level/level_save_key.hpp"
 #include "game/prelude.hpp"
 #include "kit/tutorial_mask/tutorial_mask.hpp"
 
@@ -19,13 +20,14 @@ namespace game {
 class GameLevel;
 
 /// Points the player at one thing until it is done, and remembers that it was.
-class TutorialStep : public Component, public ICompletable {
+class TutorialStep : public Component, public ICompletable, public IKeepsLevelSave {
 public:
     static void Describe(Class<TutorialStep>& type);
 
     /// Its save key.
     const std::string& id() const { return _id; }
     TheSaveProperty<bool>& completedProperty() const;
+    LevelSaveKey levelSaveKey() const override;
     bool completed() const override { return completedProperty().value(); }
     /// Whether the game is already as this step would leave it.
     virtual bool IsCompleted() const = 0;

@@ -9,10 +9,9 @@ void UpgradeModel::LevelUp() {
 }
 
 TheSaveProperty<int>& UpgradeModel::levelProperty() const {
-    if (_levelProperty) return *_levelProperty;
-    auto& property = _levelProperty.emplace(_upgrade->id, _filePath, 0);
-    property.Require([this](int level) { return level >= 0 && level <= maxLevel(); });
-    return property;
+    if (!_levelProperty)
+        _levelProperty.emplace(_upgrade->id, _filePath, 0, SaveRange{0, static_cast<double>(maxLevel())});
+    return *_levelProperty;
 }
 
 }  // namespace idle

@@ -9,8 +9,7 @@
 
 namespace idle {
 
-/// The saved level of one upgrade, from 0 to its highest. A stored level outside that gives way to the last
-/// good copy's, or to 0.
+/// The saved level of one upgrade, from 0 to its highest.
 class UpgradeModel {
 public:
     explicit UpgradeModel(Ref<const Upgrade> upgrade, std::string filePath = SavePaths::crossLevelDefaultFile)

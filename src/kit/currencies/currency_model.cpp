@@ -36,11 +36,8 @@ std::string CurrencyModel::savePath() const {
 }
 
 TheSaveProperty<float>& CurrencyModel::amountProperty() const {
-    if (_amountProperty) return *_amountProperty;
-
-    auto& property = _amountProperty.emplace(saveId(), savePath(), firstAmount);
-    property.Require([](float amount) { return amount >= 0; });
-    return property;
+    if (!_amountProperty) _amountProperty.emplace(saveId(), savePath(), firstAmount, SaveRange::AtLeast(0));
+    return *_amountProperty;
 }
 
 bool CurrencyModel::TrySetAmount(float amount) {

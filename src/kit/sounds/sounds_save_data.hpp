@@ -23,8 +23,7 @@ class SoundsSaveData : public SaveData<SoundVolumes> {
 public:
     using Data = SoundVolumes;
 
-    /// A saved volume outside its range gives way to the last good copy's, where that is in range, or else
-    /// to the default, and its file is kept as damaged.
+    /// Each volume is held to its range by itself.
     SoundsSaveData(const std::string& key, Data defaultValue);
 
     float musicVolume() const { return savedValue().musicVolume; }

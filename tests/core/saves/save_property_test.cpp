@@ -113,6 +113,20 @@ TEST_F(SaveProperties, AFailedStoreStopsNoRuleAndIsMadeUpFor) {
     EXPECT_EQ(Stored("coins"), 2);
 }
 
+TEST_F(SaveProperties, ARuleTravelsWithItsKeyAndEveryOwnerMustStateTheSame) {
+    dataFolder.Write(file, R"({"level": 12})");
+    TheSaveProperty<int> level("level", file, 0, SaveRange{0, 5});
+    EXPECT_EQ(level.value(), 5);
+    EXPECT_EQ(Stored("level"), 5);
+    EXPECT_EQ(TheSaveProperty<int>("level", file, 0, SaveRange{0, 5}).value(), 5);
+    EXPECT_THAT(
+        [] {
+            TheSaveProperty<int>("level", file, 0, SaveRange{0, 9});
+        },
+        testing::ThrowsMessage<std::logic_error>(HasSubstr(R"("level" of Saves/Test.save)")));
+    EXPECT_THROW(TheSaveProperty<int>("level", file, 0), std::logic_error);
+}
+
 struct Volumes {
     void VisitFields(auto&& visit) {
         visit("music", music);

@@ -218,14 +218,82 @@ TEST_F(SerializerTest, AStoredValueThatCannotBeReadIsReplacedWithoutLosingANewer
     EXPECT_THAT(warnings, ElementsAre());
 }
 
-TEST_F(SerializerTest, ReadsTheGoodCopyWithoutTouchingTheCache) {
-    saves->SaveToFile("level", file, 3);
-    saves->Sync();
+TEST_F(SerializerTest, AValueOutsideItsRuleTakesTheGoodCopysElseTheNearestThatTheRuleAllows) {
+    // A count from 0 to 10 whose default is 3; nothing where the file or the good copy lacks the key.
+    struct Case {
+        const char* stored;
+        const char* goodCopy;
+        int used;
+    };
+    const Case cases[] = {{"-1", "7", 7},       {"99", "7", 7},          {"99", "", 10},
+                          {"99", "50", 10},     {"-1", "50", 10},        {"-1", "", 0},
+                          {"-1", "-4", 0},      {"99", R"("lots")", 10}, {R"("lots")", "50", 10},
+                          {R"("lots")", "", 3}, {"2.5", "-4", 0},        {"", "7", 7},
+                          {"", "99", 10},       {"", R"("lots")", 3}};
+    const SaveRule rule = SaveRange{0, 10};
+    for (const auto& [stored, goodCopy, used] : cases) {
+        SCOPED_TRACE(testing::Message() << (*stored ? stored : "nothing") << " with a good copy of "
+                                        << (*goodCopy ? goodCopy : "nothing"));
+        std::filesystem::remove_all(folder.path() / "Saves");
+        const std::string text = *stored ? fmt::format(R"({{"level": {}}})", stored) : "{}";
+        folder.Write(file, text);
+        if (*goodCopy) folder.Write("Saves/Level.save.good", fmt::format(R"({{"level": {}}})", goodCopy));
+        Restart();
+
+        EXPECT_EQ(saves->Load("level", file, 3, rule), used);
+        EXPECT_THAT(warnings,
+                    ElementsAre(HasSubstr(*stored ? R"("level" cannot be used)"
+                                                  : R"("level" is missing, though the last good copy)")));
+        EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+        Restart();
+        EXPECT_EQ(saves->Load("level", file, 3, rule), used);
+        EXPECT_THAT(warnings, ElementsAre());
+    }
+}
+
+TEST_F(SerializerTest, AValueWithinItsRuleAndAKeyNewToBothFilesAreNoDamage) {
+    folder.Write(file, R"({"level": 10, "coins": 0})");
+    folder.Write("Saves/Level.save.good", R"({"level": 4})");
+    EXPECT_EQ(saves->Load("level", file, 3, SaveRange{0, 10}), 10);
+    EXPECT_EQ(saves->Load("coins", file, 5.f, SaveRange::AtLeast(0)), 0.f);
+    EXPECT_EQ(saves->Load("newer", file, 3, SaveRange{0, 10}), 3);
+    EXPECT_FALSE(saves->KeyExists("newer", file));
+    EXPECT_THAT(warnings, ElementsAre());
+    EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.damaged"));
+}
+
+TEST_F(SerializerTest, EachFieldOfARecordIsHeldToItsOwnRange) {
+    const SaveRule rule = SaveRule::OfFields({{"music", SaveRange{0, 1}}, {"sounds", SaveRange{0, 1}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"music": 1.5, "sounds": 0.25})", R"({"music": 0.5, "sounds": 2})"},
+        {R"({"sounds": 0.25})", R"({"music": 0.5})"},
+        {R"({"music": 3, "sounds": 0.25})", R"({"music": 0.75, "sounds": 0.5})"}};
+    const std::pair<float, float> used[] = {{0.5f, 0.25f}, {0.5f, 0.25f}, {0.75f, 0.25f}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        std::filesystem::remove_all(folder.path() / "Saves");
+        folder.Write(file, fmt::format(R"({{"volumes": {}}})", cases[i].first));
+        folder.Write("Saves/Level.save.good", fmt::format(R"({{"volumes": {}}})", cases[i].second));
+        Restart();
+        EXPECT_THAT(saves->Load("volumes", file, Volumes{}, rule),
+                    testing::FieldsAre(used[i].first, used[i].second));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be used")));
+        Restart();
+        EXPECT_THAT(saves->Load("volumes", file, Volumes{}, rule),
+                    testing::FieldsAre(used[i].first, used[i].second));
+        EXPECT_THAT(warnings, ElementsAre());
+    }
+}
+
+TEST_F(SerializerTest, ADeletedKeyLeavesTheGoodCopyTooAndStaysDeleted) {
     saves->SaveToFile("level", file, 4);
-    EXPECT_EQ(saves->LoadGoodCopy("level", file, 0), 3);
-    EXPECT_EQ(saves->LoadGoodCopy("absent", file, 7), 7);
-    EXPECT_EQ(saves->Load("level", file, 0), 4);
-    EXPECT_EQ(saves->LoadFromFile("level", file, 0), 4);
+    saves->SaveToFile("other", file, 1);
+    saves->Sync();
+    saves->DeleteKey("level", file);
+    Restart();
+    EXPECT_EQ(saves->Load("level", file, 0), 0);
+    EXPECT_EQ(saves->Load("other", file, 0), 1);
+    EXPECT_THAT(warnings, ElementsAre());
 }
 
 TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownOnes) {
