@@ -135,6 +135,8 @@ const DamagedValue damagedValues[] = {
     {levels, "Renovate_Level", "999", "-1", 0},
     {levels, "Renovate_Level", "-1", "2", 2},
     {boosts, "SpeedBoostersUseCount", "2147483647", "3", 3},
+    // The boosts before the 292nd would take a century of meadow's earning, at 8 s of it for the first.
+    {boosts, "SpeedBoostersUseCount", "2147483647", "", 292},
 };
 
 /// The real game on a level a third painted, whose saves are then damaged in one value.

@@ -22,16 +22,16 @@ constexpr float priceGrowth = 1.06f;
 constexpr float durationFactor = 0.35f;
 constexpr float walkingFactor = 1.75f;
 
-/// The most boosts bought that play can reach: the last count at which the next boost has a price that a
-/// wallet could hold. Past it the growth alone is no finite number, and a level that earns anything earns at
-/// least a coin in the while that prices a boost.
-int MostBoosts() {
-    static const int most = [] {
-        int count = 0;
-        while (std::isfinite(std::pow(priceGrowth, static_cast<float>(count + 1)))) ++count;
-        return count;
-    }();
-    return most;
+/// The most boosts bought that play can reach. Each costs `window` seconds of income, growing by
+/// `priceGrowth` with each one bought, so that the time it takes to earn them does not depend on the income:
+/// past this count the boosts before it would have taken a century of earning. Free boosts have no such end.
+int MostBoosts(float window) {
+    constexpr double century = 100 * 365.25 * 24 * 3600;
+    if (!(window > 0)) return std::numeric_limits<int>::max();
+    int count = 0;
+    for (double earning = 0, price = window; earning < century; price *= priceGrowth, ++count)
+        earning += price;
+    return count;
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ void SpeedBooster::Show() {
 
 SavedCount& SpeedBooster::useCount() {
     if (!_useCount)
-        _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()), MostBoosts());
+        _useCount.emplace("SpeedBoostersUseCount", SavePaths::GetLevelDefaultFile(level->id()),
+                          MostBoosts(_nextBoosterTargetDelay));
     return *_useCount;
 }
 
