@@ -28,15 +28,20 @@ class LevelUpgradesCollection : public Asset {
 public:
     static void Describe(Class<LevelUpgradesCollection>& type);
 
+    /// What a level may sell: nesting may bring a collection no further.
+    static constexpr std::size_t mostUpgrades = 256;
+
     /// Its own, then those of each nested collection.
     std::vector<Ref<LevelUpgrade>> upgrades() const;
 
-private:
-    void Loaded() override;
-    bool Nests(const LevelUpgradesCollection& collection) const;
+protected:
+    void Read(const Data& data) override;
 
+private:
     std::vector<Ref<LevelUpgrade>> _upgrades;
     std::vector<Ref<LevelUpgradesCollection>> _collections;
+    /// Of `upgrades()`; none while it is being read.
+    std::optional<std::size_t> _count;
 };
 
 }  // namespace game
