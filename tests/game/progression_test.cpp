@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/render/material.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/image.hpp"
@@ -195,6 +197,40 @@ TEST_F(ProgressionTest, EveryUpgradeIsSoldOnceAndARestartRebuildsItsEffect) {
         EXPECT_EQ(boxes(), 0);
         OpenWith(0);
     }
+}
+
+// A collection copies all that it nests: a few lines could ask for a shop without end, or one that never
+// ends.
+TEST_F(ProgressionTest, ACollectionThatNestsItselfOrTooManyIsRefusedAtTheLineThatDoes) {
+    std::string doubling = "D1: {_upgrades: [{id: d, price: 10, executor: templates/parts#Hire}]}\n";
+    for (int count = 2; count <= 10; ++count)
+        doubling +=
+            fmt::format("D{0}: {{_collections: [configs/shop#D{1}, configs/shop#D{1}]}}\n", count, count - 1);
+    // What the shop's collection nests first, what follows the file, and the refusal.
+    const std::tuple<const char*, std::string, const char*> cases[] = {
+        {"Upgrades", "", "configs/shop.yaml:15: _collections: a collection cannot contain itself"},
+        {"More", "More: {_collections: [configs/shop#Upgrades]}",
+         "configs/shop.yaml:19: _collections: configs/shop#Upgrades contains this collection, so it would "
+         "contain itself"},
+        {"Loop", "Loop: {_collections: [configs/shop#Back]}\nBack: {_collections: [configs/shop#Loop]}",
+         "configs/shop.yaml:20: _collections: configs/shop#Loop contains this collection"},
+        {"D10", doubling,
+         "configs/shop.yaml:28: _collections: with this one the collections nested here bring 512 upgrades, "
+         "more "
+         "than the 256 that a level may sell"},
+        {"Pair", doubling + "Pair: {_collections: [configs/shop#D9, configs/shop#D1]}",
+         "configs/shop.yaml:29: _collections: with this one the collections nested here bring 257 upgrades"},
+    };
+    const std::string original = assetsFolder.Read("configs/shop.yaml");
+    for (const auto& [nested, following, message] : cases) {
+        SCOPED_TRACE(message);
+        WriteAsset("configs/shop", original + following);
+        Edit("configs/shop",
+             "  _collections:", fmt::format("  _collections:\n    - configs/shop#{}", nested));
+        EXPECT_THAT([&] { Open(); }, testing::ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+    WriteAsset("configs/shop", original);
+    Open();
 }
 
 TEST_F(ProgressionTest, ABoostLastsThirtySecondsAndTheNextCostsMore) {

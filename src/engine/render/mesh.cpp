@@ -1,5 +1,6 @@
 #include "engine/render/mesh.hpp"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/class.hpp"
@@ -7,6 +8,10 @@
 
 namespace engine {
 namespace {
+
+/// Far more than any scene needs: the largest shipped mesh makes some 4,400 and a whole level under 30,000.
+/// Baking and drawing this many with no display takes about a second and 120 MB.
+constexpr std::int64_t mostTriangles = 100'000;
 
 constexpr std::pair<const char*, ShapeKind> shapeKeys[] = {
     {"box", ShapeKind::Box},           {"sphere", ShapeKind::Sphere}, {"capsule", ShapeKind::Capsule},
@@ -162,10 +167,12 @@ void MeshPart::Read(const Data& data) {
 
     const auto isShape = [](const Data& entry) { return ShapeNamed(entry.key()).has_value(); };
     const auto shapes = data.isList() ? 0 : std::ranges::count_if(data.entries(), isShape);
-    if (shapes + !parts.empty() + static_cast<bool>(mesh) == 1) return;
-    // Said where the name is given: a template's parameter may have been left out where it is placed.
-    if (const auto named = data.Find("mesh"); named && named->isNull()) named->Fail("names no mesh");
-    data.Fail("a part is one shape (box, sphere, cylinder...), or has parts, or names a mesh");
+    if (shapes + !parts.empty() + static_cast<bool>(mesh) != 1) {
+        // Said where the name is given: a template's parameter may have been left out where it is placed.
+        if (const auto named = data.Find("mesh"); named && named->isNull()) named->Fail("names no mesh");
+        data.Fail("a part is one shape (box, sphere, cylinder...), or has parts, or names a mesh");
+    }
+    CountTriangles(data);
 }
 
 void MeshPart::ReadShape(const Data& data) {
@@ -192,6 +199,23 @@ void MeshPart::ReadColor(const Data& data) {
 void MeshPart::ReadMirror(const Data& data) {
     mirror = Vec3(1);
     (*mirror)[static_cast<int>(detail::ReadChoice(data, {"x", "y", "z"}))] = -1;
+}
+
+/// Copies multiply at each level of nesting, so the whole is counted before anything is built: a few lines
+/// could otherwise ask for billions.
+void MeshPart::CountTriangles(const Data& data) {
+    std::int64_t each = mesh ? mesh->root()->triangles : 0;
+    for (const MeshPart& part : parts) each += part.triangles;
+    if (parts.empty() && !mesh) {
+        Geometry shape;
+        BuildShape(*this, shape);
+        each = std::max<std::int64_t>(1, std::ssize(shape.indices) / 3);
+    }
+    // Each part is within the bound, so neither the sum nor this product comes near overflowing.
+    triangles = each * repeat * rows * (mirror ? 2 : 1);
+    if (triangles > mostTriangles)
+        data.Fail(fmt::format("with every copy it makes {} triangles, more than the {} that a mesh may have",
+                              triangles, mostTriangles));
 }
 
 void Mesh::Read(const Data& data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -40,11 +41,16 @@ struct MeshPart : Primitive {
     std::optional<float> glow;
     std::optional<int> material;
 
+    /// Baking makes this many, every copy counted, and a shape that makes none still counts as one. Known
+    /// once it is read.
+    std::int64_t triangles = 0;
+
 private:
     void ReadShape(const Data& data);
     void ReadMesh(const Data& data);
     void ReadColor(const Data& data);
     void ReadMirror(const Data& data);
+    void CountTriangles(const Data& data);
 };
 
 /// Coloured primitives baked into triangles. Baking waits until something draws or measures it.

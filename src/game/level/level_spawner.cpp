@@ -86,7 +86,7 @@ void RefuseSharedUpgradeIds(const LevelConfig& config) {
 }
 
 /// Far more than a level needs: the shipped ones have 4 stations, 4 counters and 16 upgrades at most.
-constexpr std::size_t maxStations = 64, maxCounters = 32, maxUpgrades = 256;
+constexpr std::size_t maxStations = 64, maxCounters = 32, maxUpgrades = LevelUpgradesCollection::mostUpgrades;
 
 /// Each station, counter and upgrade is built as the level loads, and the shop makes a view for each upgrade.
 void RefuseCrowded(SceneObject& level, const LevelConfig& config,

@@ -44,19 +44,40 @@ void LevelUpgradesCollection::Describe(Class<LevelUpgradesCollection>& type) {
 std::vector<Ref<LevelUpgrade>> LevelUpgradesCollection::upgrades() const {
     auto all = _upgrades;
     for (const auto& collection : _collections)
-        std::ranges::copy(collection->upgrades(), std::back_inserter(all));
+        // One that brings none may still nest, many times over, more that bring none.
+        if (collection->_count != 0u) std::ranges::copy(collection->upgrades(), std::back_inserter(all));
     return all;
 }
 
-void LevelUpgradesCollection::Loaded() {
-    if (Nests(*this)) throw std::invalid_argument("a collection cannot contain itself");
-    RefuseResoldExecutors(upgrades());
+/// Each nesting copies all that the nested one holds, and a collection may name another many times over: so
+/// they are counted as they are read, and refused before the copies could grow. What a collection lists
+/// itself is as long as its file, and the level counts it.
+void LevelUpgradesCollection::Read(const Data& data) {
+    Asset::Read(data);
+    std::size_t nestedCount = 0;
+    const auto named = data.Find("_collections");
+    const auto entries = named ? named->items() : std::vector<Data>();
+    for (std::size_t i = 0; i < _collections.size(); ++i) {
+        const auto& nested = _collections[i];
+        if (!nested) continue;
+        // Only one that contains this collection, and so is reading it, can still be being read.
+        if (!nested->_count)
+            entries[i].Fail(nested.get() == this
+                                ? "a collection cannot contain itself"
+                                : fmt::format("{} contains this collection, so it would contain itself",
+                                              nested->label()));
+        nestedCount += *nested->_count;
+        if (nestedCount > mostUpgrades)
+            entries[i].Fail(
+                fmt::format("with this one the collections nested here bring {} upgrades, more than "
+                            "the {} that a level may sell",
+                            nestedCount, mostUpgrades));
+    }
+    _count = _upgrades.size() + nestedCount;
 }
 
-bool LevelUpgradesCollection::Nests(const LevelUpgradesCollection& collection) const {
-    return std::ranges::any_of(_collections, [&](const auto& nested) {
-        return nested && (nested.get() == &collection || nested->Nests(collection));
-    });
+void LevelUpgradesCollection::Loaded() {
+    RefuseResoldExecutors(upgrades());
 }
 
 }  // namespace game

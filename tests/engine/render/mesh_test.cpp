@@ -87,5 +87,31 @@ TEST_F(MeshTest, ABrokenPartIsRefusedWithItsLine) {
             << yaml;
 }
 
+// Copies multiply down the parts and through named meshes: a few lines could ask for billions of triangles.
+TEST_F(MeshTest, AMeshWhoseCopiesMakeTooManyTrianglesIsRefusedAtThePartThatGoesPast) {
+    WriteAsset("tiles", "{plane: 1, repeat: 128, rows: 128}");
+    WriteAsset("specks", "{lathe: [[0, 0], [0, 1]], repeat: 128, rows: 128}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"parts:\n"
+         "  - parts:\n"
+         "      - {plane: 1, repeat: 128, rows: 128}\n"
+         "    repeat: 128\n"
+         "    rows: 128\n"
+         "repeat: 128",
+         ":2: parts: with every copy it makes 536870912 triangles, more than the 100000 that a mesh may "
+         "have"},
+        {"{mesh: tiles, repeat: 4}", ":1: with every copy it makes 131072 triangles"},
+        {"{mesh: tiles, repeat: 2, mirror: x}", ":1: with every copy it makes 131072 triangles"},
+        {"- {mesh: tiles, repeat: 2}\n- {mesh: tiles, repeat: 2}", ":1: with every copy it makes 131072"},
+        // A shape that makes no triangle still costs its place in the bake.
+        {"{mesh: specks, repeat: 128, rows: 128}", ":1: with every copy it makes 268435456 triangles"},
+    };
+    for (const auto& [yaml, message] : cases)
+        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)))
+            << yaml;
+
+    EXPECT_EQ(Load("{mesh: tiles, repeat: 3}").root()->triangles, 98'304);
+}
+
 }  // namespace
 }  // namespace engine
