@@ -470,10 +470,10 @@ TEST_F(PictureTest, ABlobGrowsBreadthFirstAndNeverJumpsToAnotherRegion) {
     EXPECT_EQ(Cells(picture().GetSegments(5).pixels), "");
 }
 
-TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndOneBeyondItsCellsTakesTheGoodCopysOrAllCells) {
+TEST_F(PictureTest, ASavedCountFillsItFromTheBottomAndOneBeyondItsCellsTakesTheGoodCopysUpToAllCells) {
     // Without a good copy where it is 0.
     const std::tuple<int, int, int, bool> cases[] = {
-        {6, 0, 6, false},  {12, 0, 12, true}, {-4, 0, 0, false},  {99, 0, 16, true},
+        {6, 0, 6, false},  {12, 0, 12, true}, {-4, 0, 0, false},  {99, 0, 0, false},
         {-4, 5, 5, false}, {99, 3, 3, false}, {-4, 99, 16, true}, {2'000'000'000, 17, 16, true}};
     Configure("width: 4, height: 4, gameSegments: 12");
     for (const auto& [saved, goodCopy, shown, completed] : cases) {

@@ -295,7 +295,7 @@ TEST_F(ProgressionTest, ARenovationNeedsItsPriceButKeepsItAndIsSharedByAllLevels
 
 TEST_F(ProgressionTest, SavedLevelsOutsideTheirTablesGiveWayToTheGoodCopysOrTheirHighest) {
     // Without a good copy where it is 0. The station has 5 levels, the renovation 2 after its first price.
-    const std::tuple<int, int, int, int, float> cases[] = {{-7, 0, 0, 2, 100}, {INT_MAX, 0, 5, 4, 600},
+    const std::tuple<int, int, int, int, float> cases[] = {{-7, 0, 0, 2, 100}, {INT_MAX, 0, 0, 2, 100},
                                                            {-7, 1, 1, 3, 250}, {INT_MAX, 2, 2, 4, 600},
                                                            {6, 3, 3, 4, 600},  {-7, 6, 5, 4, 600}};
     const std::pair<const char*, const char*> keys[] = {{"first/ProducersUpgrade.save", "apple_upgradeLevel"},

@@ -39,9 +39,9 @@ TEST_F(UpgradesTest, AModelRisesToItsHighestLevelAndRemembersIt) {
     EXPECT_EQ(engine::Serializer(dataFolder.path()).Load("speed", "Saves/CrossLevel/Default.save", 0), 1);
 }
 
-TEST_F(UpgradesTest, ASavedLevelBeyondItsTableTakesTheGoodCopysOrKeepsAsMuchAsTheTableAllows) {
+TEST_F(UpgradesTest, ASavedLevelBeyondItsTableTakesTheGoodCopysKeepingAsMuchAsTheTableAllows) {
     // The highest level of "speed" is 2; 0 is no good copy.
-    const std::tuple<int, int, int> cases[] = {{-1, 0, 0}, {3, 0, 2}, {-1, 2, 2},
+    const std::tuple<int, int, int> cases[] = {{-1, 0, 0}, {3, 0, 0}, {-1, 2, 2},
                                                {3, 1, 1},  {3, 5, 2}, {-1, 5, 2}};
     for (const auto& [saved, goodCopy, level] : cases) {
         SCOPED_TRACE(saved);

@@ -177,11 +177,11 @@ TEST_F(Sounds, TurnASettingIntoDecibelsAndMuteTheLowest) {
     }
 }
 
-TEST_F(Sounds, AnImpossibleSavedVolumeTakesTheGoodCopysOrTheNearestAndTheOtherStays) {
+TEST_F(Sounds, AnImpossibleSavedVolumeTakesTheGoodCopysBroughtIntoRangeOrTheDefaultAndTheOtherStays) {
     // The music's volume as saved, and in the good copy, and its decibels: 0 for the default or 1, -20 for
     // 0.5, -80 for 0.
     const std::tuple<const char*, const char*, float> cases[] = {
-        {"-1e30", "", -80},  {"-1e30", "0.5", -20}, {R"("nan")", "0.5", -20},
+        {"-1e30", "", 0},    {"-1e30", "0.5", -20}, {R"("nan")", "0.5", -20},
         {R"("nan")", "", 0}, {"2", "7", 0},         {"2", "-3", -80}};
     for (const auto& [saved, goodCopy, decibels] : cases) {
         SCOPED_TRACE(saved);

@@ -114,7 +114,7 @@ constexpr const char* boosts = "Saves/meadow/LevelDefault.save";
 const DamagedValue damagedValues[] = {
     {image, "ImageColoredPixes", "-5", "250", 250},
     {image, "ImageColoredPixes", "2000000000", "250", 250},
-    {image, "ImageColoredPixes", "2000000000", "", 576},
+    {image, "ImageColoredPixes", "2000000000", "", 0},
     {image, "ImageColoredPixes", "2000000000", "2000000000", 576},
     {image, "ImageColoredPixes", "-5", "700", 576},
     {image, "ImageColoredPixes", R"("250")", "250", 250},
@@ -130,13 +130,14 @@ const DamagedValue damagedValues[] = {
     {coins, "SoftCurrencyAmount", "-5", "-5", 0},
     {coins, "SoftCurrencyAmount", "", "792", 792},
     {levels, "Renovate_Level", "999", "1", 1},
-    {levels, "Renovate_Level", "999", "", 2},
+    {levels, "Renovate_Level", "999", "", 0},
     {levels, "Renovate_Level", "999", "3", 2},
     {levels, "Renovate_Level", "999", "-1", 0},
     {levels, "Renovate_Level", "-1", "2", 2},
     {boosts, "SpeedBoostersUseCount", "2147483647", "3", 3},
+    {boosts, "SpeedBoostersUseCount", "2147483647", "", 0},
     // The boosts before the 292nd would take a century of meadow's earning, at 8 s of it for the first.
-    {boosts, "SpeedBoostersUseCount", "2147483647", "", 292},
+    {boosts, "SpeedBoostersUseCount", "2147483647", "2147483647", 292},
 };
 
 /// The real game on a level a third painted, whose saves are then damaged in one value.

@@ -126,23 +126,19 @@ using Holder = std::function<const Json*()>;
 
 /// Decides one value, or one field of a record, whose default `value` holds; returns false where the
 /// file's own is refused. A value that neither holds is new, as after a release that adds it. One that the
-/// file lacks and the good copy holds was lost, for no store leaves a key out. A value beyond the rule's
-/// range is what a release that shortens a table leaves, so it is brought to the nearest that the rule
-/// allows rather than thrown away; the good copy's first, since the file's was found wrong.
+/// file lacks and the good copy holds was lost, for no store leaves a key out. A good copy's value beyond the
+/// rule's range is what a release that shortens a table leaves, since play reached it, so it is brought to
+/// the nearest that the rule allows rather than thrown away. The file's own, with nothing to bear it out, may
+/// be any damage, and gives way to the default.
 template <class T>
 bool DecideField(const Json* read, const Holder& goodCopy, T& value, const SaveRange& range) {
-    T own = value;
-    const bool ownReads = read && Decode(*read, own);
-    if (ownReads && Holds(own, range)) {
+    if (T own = value; read && Decode(*read, own) && Holds(own, range)) {
         value = std::move(own);
         return true;
     }
     const Json* good = goodCopy();
     if (!read && !good) return true;
-    if (T kept = value; good && Decode(*good, kept))
-        value = std::move(kept);
-    else if (ownReads)
-        value = std::move(own);
+    if (T kept = value; good && Decode(*good, kept)) value = std::move(kept);
     BringInto(value, range);
     return false;
 }

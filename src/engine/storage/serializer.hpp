@@ -24,10 +24,10 @@ namespace engine {
 /// since it does not read as its type or breaks the rule that it was loaded with, is kept the same way, and
 /// so is one that the file lacks and the good copy holds: no store leaves a key out. Its value is decided
 /// once, field by field for a record: the file's where it reads and keeps to the rule, else the good copy's
-/// where that does, else the good copy's or else the file's brought to the nearest that the rule allows,
-/// else the default. That replacement is stored at once, so that the next run reads it cleanly. A value too
-/// large for anything that the game saves is dropped as damaged, since it would be written out again at
-/// every store; smaller keys that the game does not know are kept as they are.
+/// where that does, else the good copy's brought to the nearest that the rule allows, else the default. That
+/// replacement is stored at once, so that the next run reads it cleanly. A value too large for anything that
+/// the game saves is dropped as damaged, since it would be written out again at every store; smaller keys
+/// that the game does not know are kept as they are.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {

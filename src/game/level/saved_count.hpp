@@ -6,8 +6,8 @@
 namespace game {
 
 /// A saved level or count, from 0 to `highest`: the most that play can reach. A stored value outside that
-/// gives way as every saved value does; one above `highest`, as a release that shortens a table leaves, keeps
-/// what it can: `highest`.
+/// gives way as every saved value does; one above `highest` in the good copy too, as a release that shortens
+/// a table leaves, keeps what it can: `highest`.
 class SavedCount : public TheSaveProperty<int> {
 public:
     SavedCount(const std::string& key, const std::string& filePath,

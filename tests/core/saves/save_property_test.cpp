@@ -114,7 +114,9 @@ TEST_F(SaveProperties, AFailedStoreStopsNoRuleAndIsMadeUpFor) {
 }
 
 TEST_F(SaveProperties, ARuleTravelsWithItsKeyAndEveryOwnerMustStateTheSame) {
-    dataFolder.Write(file, R"({"level": 12})");
+    // Beyond its range in the good copy too, as after a release that shortens a table.
+    for (const std::string& name : {std::string(file), std::string(file) + ".good"})
+        dataFolder.Write(name, R"({"level": 12})");
     TheSaveProperty<int> level("level", file, 0, SaveRange{0, 5});
     EXPECT_EQ(level.value(), 5);
     EXPECT_EQ(Stored("level"), 5);

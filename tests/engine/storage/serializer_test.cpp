@@ -218,17 +218,17 @@ TEST_F(SerializerTest, AStoredValueThatCannotBeReadIsReplacedWithoutLosingANewer
     EXPECT_THAT(warnings, ElementsAre());
 }
 
-TEST_F(SerializerTest, AValueOutsideItsRuleTakesTheGoodCopysElseTheNearestThatTheRuleAllows) {
+TEST_F(SerializerTest, AValueOutsideItsRuleTakesTheGoodCopysBroughtIntoTheRuleElseTheDefault) {
     // A count from 0 to 10 whose default is 3; nothing where the file or the good copy lacks the key.
     struct Case {
         const char* stored;
         const char* goodCopy;
         int used;
     };
-    const Case cases[] = {{"-1", "7", 7},       {"99", "7", 7},          {"99", "", 10},
-                          {"99", "50", 10},     {"-1", "50", 10},        {"-1", "", 0},
-                          {"-1", "-4", 0},      {"99", R"("lots")", 10}, {R"("lots")", "50", 10},
-                          {R"("lots")", "", 3}, {"2.5", "-4", 0},        {"", "7", 7},
+    const Case cases[] = {{"-1", "7", 7},       {"99", "7", 7},         {"99", "", 3},
+                          {"99", "50", 10},     {"-1", "50", 10},       {"-1", "", 3},
+                          {"-1", "-4", 0},      {"99", R"("lots")", 3}, {R"("lots")", "50", 10},
+                          {R"("lots")", "", 3}, {"2.5", "-4", 0},       {"", "7", 7},
                           {"", "99", 10},       {"", R"("lots")", 3}};
     const SaveRule rule = SaveRange{0, 10};
     for (const auto& [stored, goodCopy, used] : cases) {
