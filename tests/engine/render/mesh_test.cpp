@@ -1,5 +1,7 @@
 #include "engine/render/mesh.hpp"
 
+#include <span>
+
 #include "engine/assets/assets.hpp"
 #include "support/engine_test.hpp"
 
@@ -12,6 +14,14 @@ protected:
         const std::string path = "mesh" + std::to_string(++_count);
         WriteAsset(path, yaml);
         return assets().Load<Mesh>(path);
+    }
+
+    /// Each YAML with a pattern that its refusal must contain.
+    void ExpectRefused(std::span<const std::pair<const char*, const char*>> cases) {
+        for (const auto& [yaml, message] : cases)
+            EXPECT_THAT([&] { Load(yaml); },
+                        testing::ThrowsMessage<DataError>(testing::ContainsRegex(message)))
+                << yaml;
     }
 
 private:
@@ -82,9 +92,7 @@ TEST_F(MeshTest, ABrokenPartIsRefusedWithItsLine) {
         {"{box: 1, colour: '#ffffff'}", "colour"},
         {"{mesh: loop}", "loop.yaml:2.*part of itself"},
     };
-    for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<DataError>(testing::ContainsRegex(message)))
-            << yaml;
+    ExpectRefused(cases);
 }
 
 // Copies multiply down the parts and through named meshes: a few lines could ask for billions of triangles.
@@ -106,9 +114,7 @@ TEST_F(MeshTest, AMeshWhoseCopiesMakeTooManyTrianglesIsRefusedAtThePartThatGoesP
         // A shape that makes no triangle still costs its place in the bake.
         {"{mesh: specks, repeat: 128, rows: 128}", ":1: with every copy it makes 268435456 triangles"},
     };
-    for (const auto& [yaml, message] : cases)
-        EXPECT_THAT([&] { Load(yaml); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(message)))
-            << yaml;
+    ExpectRefused(cases);
 
     EXPECT_EQ(Load("{mesh: tiles, repeat: 3}").root()->triangles, 98'304);
 }
