@@ -317,6 +317,28 @@ TEST_F(RefusalTest, CountsAndPricesThatNoLevelCouldPlayAreRefusedAtTheirLine) {
     EXPECT_NO_THROW(Open());
 }
 
+// The tutorial's mask lets only the zone that it asks for be tapped, so the start money must buy that one,
+// however cheap another is.
+TEST_F(RefusalTest, ATutorialThatFirstAsksForAZoneBeyondTheStartMoneyIsRefusedAtThatZone) {
+    Edit("templates/first", "id: apples, price: 5", "id: apples, price: 300");
+    Edit("templates/first", "id: berries, price: 50", "id: berries, price: 5");
+    EXPECT_NO_THROW(Open());
+
+    Edit("templates/first", "  - name: Tutorial\n    active: false\n", "  - name: Tutorial\n");
+    EXPECT_THAT(
+        [&] { Open(); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr(
+            "templates/first.yaml:24: Apples: its zone costs 300, more than the level's startAmount of "
+            "5, and the tutorial of Tutorial at templates/first.yaml:39 asks for it first and lets "
+            "nothing else be tapped, while no producer is open before a zone is bought")));
+
+    // A producer that stands open earns it in time.
+    Edit(
+        "templates/first", "  - name: Apples",
+        "  - {name: Stall, template: templates/machine, with: {item: configs/shop#Apple}}\n  - name: Apples");
+    EXPECT_NO_THROW(Open());
+}
+
 // A level's id names its save folder, which must be its own and inside the saves.
 TEST_F(RefusalTest, ALevelsIdThatIsNoPlainNameOfItsOwnIsRefusedAtItsLine) {
     const BrokenLevel cases[] = {

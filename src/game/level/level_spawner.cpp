@@ -14,6 +14,8 @@
 #include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
+#include "game/tutorial/level_tutorial.hpp"
+#include "game/tutorial/tutorial_steps.hpp"
 #include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
@@ -112,25 +114,49 @@ bool OpenFromTheStart(const SceneObject& object, const SceneObject& level) {
     return true;
 }
 
+/// The zone that a tutorial open from the start asks for first, if its first step is to buy one: its mask
+/// then lets nothing else be tapped. Else none.
+const BuyZoneStep* FirstZoneOfTheTutorial(SceneObject& level) {
+    for (const auto& tutorial : level.FindAllBelow<LevelTutorial>(Inactive::Include)) {
+        if (!OpenFromTheStart(tutorial->sceneObject(), level)) continue;
+        // At the first launch nothing is bought or upgraded yet, so the first step is the first to run.
+        const auto steps = tutorial->sceneObject().FindAllBelow<TutorialStep>();
+        if (!steps.empty()) return dynamic_cast<const BuyZoneStep*>(steps.front().get());
+    }
+    return nullptr;
+}
+
 /// The start money must buy a zone, unless some producer earns without one: else nothing could ever be
-/// bought, however long the player waited.
+/// bought, however long the player waited. Where the tutorial asks for a zone first, it must buy that one.
 void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
     const auto zones = level.FindAllBelow<BuyZone>(Inactive::Include);
     const auto cheapest =
         std::ranges::min_element(zones, {}, [](const Ref<BuyZone>& zone) { return zone->price(); });
-    if (cheapest != zones.end() && (*cheapest)->price() <= static_cast<float>(config.startAmount)) return;
+    const BuyZoneStep* const step = FirstZoneOfTheTutorial(level);
+    const BuyZone* const first = step ? &step->zone() : cheapest != zones.end() ? cheapest->get() : nullptr;
+    const auto startAmount = static_cast<float>(config.startAmount);
+    if (first && first->price() <= startAmount) return;
     const auto producers = level.FindAllBelow<WorkersProduceInteraction>(Inactive::Include);
     if (std::ranges::any_of(producers, [&](const auto& producer) {
             return OpenFromTheStart(producer->sceneObject(), level);
         }))
         return;
-    if (cheapest == zones.end())
+    if (!first)
         Refuse(level, level, "no producer is open and no zone sells one, so nothing could ever be earned");
+    if (step) {
+        const SceneObject& tutorial = WrittenInLevel(step->sceneObject(), level);
+        Refuse(
+            first->sceneObject(), level,
+            fmt::format("its zone costs {}, more than the level's startAmount of {}, and the tutorial of {} "
+                        "at {} asks for it first and lets nothing else be tapped, while no producer is "
+                        "open before a zone is bought: the level could never begin",
+                        first->price(), config.startAmount, tutorial.name(), tutorial.source()));
+    }
     Refuse(
-        (*cheapest)->sceneObject(), level,
+        first->sceneObject(), level,
         fmt::format("its zone, the cheapest of the level, costs {}, more than the level's startAmount of {}, "
                     "and no producer is open before one is bought: nothing could ever be bought",
-                    (*cheapest)->price(), config.startAmount));
+                    first->price(), config.startAmount));
 }
 
 /// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
