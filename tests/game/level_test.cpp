@@ -305,6 +305,14 @@ TEST_F(RefusalTest, CountsAndPricesThatNoLevelCouldPlayAreRefusedAtTheirLine) {
         {"configs/shop", "texture: picture.png", "texture: clear.png",
          "configs/shop.yaml:7: texture: every one of its 4x4 cells is clear, so the level would be finished "
          "as it loads"},
+        {"scenes/Shop", "SpeedBooster: {_view: ., _priceLabel: ./Label}",
+         "SpeedBooster: {_view: ., _priceLabel: ./Label, _nextBoosterTargetDelay: 0}",
+         "scenes/Shop.yaml:63: _nextBoosterTargetDelay: must be more than 0: a window of 0 seconds would "
+         "make "
+         "every boost free"},
+        {"scenes/Shop", "SpeedBooster: {_view: ., _priceLabel: ./Label}",
+         "SpeedBooster: {_view: ., _priceLabel: ./Label, _nextBoosterTargetDelay: -5}",
+         "scenes/Shop.yaml:63: _nextBoosterTargetDelay: must be more than 0"},
     };
     DrawPicture({"....", "....", "....", "...."}, "clear.png");
     ExpectRefused(cases);
