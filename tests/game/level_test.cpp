@@ -386,6 +386,13 @@ TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
          "configs/shop#First has 2 counters"},
         {"templates/first", "_maxCustomers: 1", "_maxCustomers: 2",
          "configs/shop.yaml:12: executor: customer would let 3 customers in at once"},
+        {"templates/first", "  - {name: Counter2, template: templates/counter, position: [1, 0, 2]}\n", "",
+         "configs/shop.yaml:12: executor: customer would let 2 customers in at once, but the shop of "
+         "configs/shop#First has 1 counter and each customer waits at one"},
+        {"configs/shop", "executor: templates/parts#Shoes", "executor: templates/parts#Hire",
+         "configs/shop.yaml:17: executor: worker would bring the workers to 3, but the shop of "
+         "configs/shop#First has 2 counters and a worker serves one at a time: the upgrade would sell "
+         "nothing"},
     };
     ExpectRefused(cases);
 

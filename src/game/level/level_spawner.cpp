@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/characters/customers_manager.hpp"
+#include "game/characters/workers_fabric.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
@@ -159,20 +160,35 @@ void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
                     first->price(), config.startAmount));
 }
 
-/// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
-/// counters would sell nothing.
-void RefuseCustomersBeyondCounters(const LevelConfig& config, SceneObject& level) {
-    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
-    if (!customers) return;
+/// "1 counter", "3 counters".
+std::string Counted(std::int64_t count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
+/// Each customer waits at a counter of their own, and a worker serves one counter at a time, so an upgrade
+/// that lets in more customers, or hires more workers, than there are counters would sell nothing.
+void RefuseCrowdBeyondCounters(const LevelConfig& config, SceneObject& level) {
     const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
-    auto atOnce = customers->maxCustomers().startValue();
+    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
+    const auto workers = level.FindBelow<WorkersFabric>(Inactive::Include);
+    std::int64_t customersAtOnce = customers ? customers->maxCustomers().startValue() : 0;
+    // The fabric hires one as the level starts.
+    std::int64_t workersAtOnce = 1;
+    const auto refuse = [&](const LevelUpgrade& upgrade, std::string_view does, std::string_view why) {
+        throw DataError(fmt::format(
+            "{}: executor: {} would {}, but the shop of {} has {} and {}: the upgrade "
+            "would sell nothing",
+            upgrade.source(), upgrade.id, does, config.label(), Counted(counters, "counter"), why));
+    };
     for (const auto& upgrade : config.upgrades->upgrades()) {
-        if (!dynamic_cast<const CustomersCountExecutor*>(upgrade->executor.get())) continue;
-        if (++atOnce <= counters) continue;
-        throw DataError(
-            fmt::format("{}: executor: {} would let {} customers in at once, but the shop of {} has "
-                        "{} counters and each customer waits at one: the upgrade would sell nothing",
-                        upgrade->source(), upgrade->id, atOnce, config.label(), counters));
+        const Component* executor = upgrade->executor.get();
+        if (customers && dynamic_cast<const CustomersCountExecutor*>(executor) &&
+            ++customersAtOnce > counters)
+            refuse(*upgrade, fmt::format("let {} in at once", Counted(customersAtOnce, "customer")),
+                   "each customer waits at one");
+        if (workers && dynamic_cast<const WorkersCountUpgrade*>(executor) && ++workersAtOnce > counters)
+            refuse(*upgrade, fmt::format("bring the workers to {}", workersAtOnce),
+                   "a worker serves one at a time");
     }
 }
 
@@ -250,7 +266,7 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     RefuseSharedUpgradeReports(level, stations);
     RefuseSharedUpgradeIds(config);
     RefuseUnaffordableStart(level, config);
-    RefuseCustomersBeyondCounters(config, level);
+    RefuseCrowdBeyondCounters(config, level);
     RefuseOverlappingStands(level, stations);
 
     Ref<BuyZone> cheap;
