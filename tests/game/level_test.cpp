@@ -6,6 +6,7 @@
 #include "game/level/game_level.hpp"
 #include "game/level/level_save_key.hpp"
 #include "game/level/level_starter.hpp"
+#include "game/painting/level_image_config.hpp"
 #include "game/painting/pixel.hpp"
 #include "game/shop_test.hpp"
 #include "kit/hud/hud.hpp"
@@ -546,6 +547,40 @@ TEST_F(PictureTest, ASegmentMakesBandsOfItsColors) {
     EXPECT_EQ(row.GetGradient(2).Evaluate(0.6f), green);
     EXPECT_EQ(row.GetGradient(9).Evaluate(0.7f), blue);
     EXPECT_THAT(ImageSegment({}, 0).GetGradient(3).colorKeys, IsEmpty());
+}
+
+TEST(LevelImageConfig, AClipMayBeATexelOffTheGridsShapeOrSquashedByLessThanHalfACell) {
+    struct Case {
+        Vec2Int clip;
+        int width, height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{480, 480}, 24, 24, true},
+        // What make-pictures makes for 36 x 20, its height rounded to an even number from 266.7.
+        {{480, 266}, 36, 20, true},
+        {{480, 264}, 36, 20, true},
+        // Squashed by a sixth: its height would be 10.
+        {{18, 12}, 36, 20, false},
+        // The even height nearest 20.6.
+        {{36, 20}, 7, 4, true},
+        // The even height nearest 10.5: a clip so coarse can come no nearer, though it is more than a cell
+        // off.
+        {{18, 10}, 36, 21, true},
+        {{36, 20}, 4, 4, false},
+        // Half a cell off at the far edge of 48, and then one.
+        {{480, 475}, 48, 48, true},
+        {{480, 470}, 48, 48, false},
+        {{480, 866}, 20, 36, true},
+        {{480, 840}, 20, 36, false},
+    };
+    for (const auto& [clip, width, height, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} for {}x{}", clip.x, clip.y, width, height));
+        LevelImageConfig image;
+        image.width = width;
+        image.height = height;
+        EXPECT_EQ(image.FitsClip(clip), fits);
+    }
 }
 
 TEST(ImageGenerator, SimplifyingTakesTheNearestNeighbourAndTheEarlierOfEquals) {
