@@ -338,7 +338,7 @@ TEST_F(RefusalTest, ATutorialThatFirstAsksForAZoneBeyondTheStartMoneyIsRefusedAt
         [&] { Open(); },
         testing::ThrowsMessage<DataError>(testing::HasSubstr(
             "templates/first.yaml:24: Apples: its zone costs 300, more than the level's startAmount of "
-            "5, and the tutorial of Tutorial at templates/first.yaml:39 asks for it first and lets "
+            "5, and the tutorial (Tutorial at templates/first.yaml:39) asks for it first and lets "
             "nothing else be tapped, while no producer is open before a zone is bought")));
 
     // A producer that stands open earns it in time.

@@ -148,9 +148,9 @@ void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
         const SceneObject& tutorial = WrittenInLevel(step->sceneObject(), level);
         Refuse(
             first->sceneObject(), level,
-            fmt::format("its zone costs {}, more than the level's startAmount of {}, and the tutorial of {} "
-                        "at {} asks for it first and lets nothing else be tapped, while no producer is "
-                        "open before a zone is bought: the level could never begin",
+            fmt::format("its zone costs {}, more than the level's startAmount of {}, and the tutorial ({} at "
+                        "{}) asks for it first and lets nothing else be tapped, while no producer is open "
+                        "before a zone is bought: the level could never begin",
                         first->price(), config.startAmount, tutorial.name(), tutorial.source()));
     }
     Refuse(
@@ -176,8 +176,8 @@ void RefuseCrowdBeyondCounters(const LevelConfig& config, SceneObject& level) {
     std::int64_t workersAtOnce = 1;
     const auto refuse = [&](const LevelUpgrade& upgrade, std::string_view does, std::string_view why) {
         throw DataError(fmt::format(
-            "{}: executor: {} would {}, but the shop of {} has {} and {}: the upgrade "
-            "would sell nothing",
+            "{}: executor: {} would {}, but the shop of {} has {} and {}: the upgrade would sell "
+            "nothing",
             upgrade.source(), upgrade.id, does, config.label(), Counted(counters, "counter"), why));
     };
     for (const auto& upgrade : config.upgrades->upgrades()) {
