@@ -6,6 +6,7 @@
 #include "game/level/game_level.hpp"
 #include "game/level/level_save_key.hpp"
 #include "game/level/level_starter.hpp"
+#include "game/painting/level_image_config.hpp"
 #include "game/painting/pixel.hpp"
 #include "game/shop_test.hpp"
 #include "kit/hud/hud.hpp"
@@ -305,12 +306,42 @@ TEST_F(RefusalTest, CountsAndPricesThatNoLevelCouldPlayAreRefusedAtTheirLine) {
         {"configs/shop", "texture: picture.png", "texture: clear.png",
          "configs/shop.yaml:7: texture: every one of its 4x4 cells is clear, so the level would be finished "
          "as it loads"},
+        {"scenes/Shop", "SpeedBooster: {_view: ., _priceLabel: ./Label}",
+         "SpeedBooster: {_view: ., _priceLabel: ./Label, _nextBoosterTargetDelay: 0}",
+         "scenes/Shop.yaml:63: _nextBoosterTargetDelay: must be more than 0: a window of 0 seconds would "
+         "make "
+         "every boost free"},
+        {"scenes/Shop", "SpeedBooster: {_view: ., _priceLabel: ./Label}",
+         "SpeedBooster: {_view: ., _priceLabel: ./Label, _nextBoosterTargetDelay: -5}",
+         "scenes/Shop.yaml:63: _nextBoosterTargetDelay: must be more than 0"},
     };
     DrawPicture({"....", "....", "....", "...."}, "clear.png");
     ExpectRefused(cases);
 
     // A producer that stands open earns the money for a zone, however dear.
     Edit("templates/first", "id: apples, price: 5", "id: apples, price: 6000");
+    Edit(
+        "templates/first", "  - name: Apples",
+        "  - {name: Stall, template: templates/machine, with: {item: configs/shop#Apple}}\n  - name: Apples");
+    EXPECT_NO_THROW(Open());
+}
+
+// The tutorial's mask lets only the zone that it asks for be tapped, so the start money must buy that one,
+// however cheap another is.
+TEST_F(RefusalTest, ATutorialThatFirstAsksForAZoneBeyondTheStartMoneyIsRefusedAtThatZone) {
+    Edit("templates/first", "id: apples, price: 5", "id: apples, price: 300");
+    Edit("templates/first", "id: berries, price: 50", "id: berries, price: 5");
+    EXPECT_NO_THROW(Open());
+
+    Edit("templates/first", "  - name: Tutorial\n    active: false\n", "  - name: Tutorial\n");
+    EXPECT_THAT(
+        [&] { Open(); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr(
+            "templates/first.yaml:24: Apples: its zone costs 300, more than the level's startAmount of "
+            "5, and the tutorial (Tutorial at templates/first.yaml:39) asks for it first and lets "
+            "nothing else be tapped, while no producer is open before a zone is bought")));
+
+    // A producer that stands open earns it in time.
     Edit(
         "templates/first", "  - name: Apples",
         "  - {name: Stall, template: templates/machine, with: {item: configs/shop#Apple}}\n  - name: Apples");
@@ -356,6 +387,13 @@ TEST_F(RefusalTest, WhatWouldPlayOtherwiseThanWrittenIsRefusedWithItsPlace) {
          "configs/shop#First has 2 counters"},
         {"templates/first", "_maxCustomers: 1", "_maxCustomers: 2",
          "configs/shop.yaml:12: executor: customer would let 3 customers in at once"},
+        {"templates/first", "  - {name: Counter2, template: templates/counter, position: [1, 0, 2]}\n", "",
+         "configs/shop.yaml:12: executor: customer would let 2 customers in at once, but the shop of "
+         "configs/shop#First has 1 counter and each customer waits at one"},
+        {"configs/shop", "executor: templates/parts#Shoes", "executor: templates/parts#Hire",
+         "configs/shop.yaml:17: executor: worker would bring the workers to 3, but the shop of "
+         "configs/shop#First has 2 counters and a worker serves one at a time: the upgrade would sell "
+         "nothing"},
     };
     ExpectRefused(cases);
 
@@ -509,6 +547,40 @@ TEST_F(PictureTest, ASegmentMakesBandsOfItsColors) {
     EXPECT_EQ(row.GetGradient(2).Evaluate(0.6f), green);
     EXPECT_EQ(row.GetGradient(9).Evaluate(0.7f), blue);
     EXPECT_THAT(ImageSegment({}, 0).GetGradient(3).colorKeys, IsEmpty());
+}
+
+TEST(LevelImageConfig, AClipMayBeATexelOffTheGridsShapeOrSquashedByLessThanHalfACell) {
+    struct Case {
+        Vec2Int clip;
+        int width, height;
+        bool fits;
+    };
+    const Case cases[] = {
+        {{480, 480}, 24, 24, true},
+        // What make-pictures makes for 36 x 20, its height rounded to an even number from 266.7.
+        {{480, 266}, 36, 20, true},
+        {{480, 264}, 36, 20, true},
+        // Squashed by a sixth: its height would be 10.
+        {{18, 12}, 36, 20, false},
+        // The even height nearest 20.6.
+        {{36, 20}, 7, 4, true},
+        // The even height nearest 10.5: a clip so coarse can come no nearer, though it is more than a cell
+        // off.
+        {{18, 10}, 36, 21, true},
+        {{36, 20}, 4, 4, false},
+        // Half a cell off at the far edge of 48, and then one.
+        {{480, 475}, 48, 48, true},
+        {{480, 470}, 48, 48, false},
+        {{480, 866}, 20, 36, true},
+        {{480, 840}, 20, 36, false},
+    };
+    for (const auto& [clip, width, height, fits] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} for {}x{}", clip.x, clip.y, width, height));
+        LevelImageConfig image;
+        image.width = width;
+        image.height = height;
+        EXPECT_EQ(image.FitsClip(clip), fits);
+    }
 }
 
 TEST(ImageGenerator, SimplifyingTakesTheNearestNeighbourAndTheEarlierOfEquals) {

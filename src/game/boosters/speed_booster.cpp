@@ -1,5 +1,7 @@
 #include "game/boosters/speed_booster.hpp"
 
+#include <fmt/format.h>
+
 #include "core/extensions/text_formatter.hpp"
 #include "core/models/delay_model.hpp"
 #include "core/modifiers/numeric_action.hpp"
@@ -24,10 +26,10 @@ constexpr float walkingFactor = 1.75f;
 
 /// The most boosts bought that play can reach. Each costs `window` seconds of income, growing by
 /// `priceGrowth` with each one bought, so that the time it takes to earn them does not depend on the income:
-/// past this count the boosts before it would have taken a century of earning. Free boosts have no such end.
+/// past this count the boosts before it would have taken a century of earning. The window is more than 0, as
+/// it is read.
 int MostBoosts(float window) {
     constexpr double century = 100 * 365.25 * 24 * 3600;
-    if (!(window > 0)) return std::numeric_limits<int>::max();
     int count = 0;
     for (double earning = 0, price = window; earning < century; price *= priceGrowth, ++count)
         earning += price;
@@ -41,12 +43,24 @@ void SpeedBooster::Describe(Class<SpeedBooster>& type) {
     type.Field("_view", &SpeedBooster::_view).Required();
     type.Field("_priceLabel", &SpeedBooster::_priceLabel).Required();
     type.Field("_boostDuration", &SpeedBooster::_boostDuration).Range(0);
-    type.Field("_nextBoosterTargetDelay", &SpeedBooster::_nextBoosterTargetDelay).Range(0);
+    type.Reader("_nextBoosterTargetDelay", &SpeedBooster::ReadWindow);
+    type.State(&SpeedBooster::_nextBoosterTargetDelay);
     type.Bind(&SpeedBooster::world);
     type.Bind(&SpeedBooster::level);
     type.Bind(&SpeedBooster::levelStarter);
     type.Bind(&SpeedBooster::incomeManager);
     type.Bind(&SpeedBooster::entitiesMovement);
+}
+
+void SpeedBooster::ReadWindow(const Data& data) {
+    const float window = data.As<float>();
+    // A boost is priced at so many seconds of income, and the count of those bought is bounded by that price.
+    if (!(window > 0))
+        data.Fail(
+            fmt::format("must be more than 0: a window of {} seconds would make every boost free, and "
+                        "the boosts bought without end",
+                        window));
+    _nextBoosterTargetDelay = window;
 }
 
 void SpeedBooster::Show() {

@@ -53,6 +53,7 @@ public:
     TheSignal<DelayModel&> onBoostStart;
 
 private:
+    void ReadWindow(const Data& data);
     void Starting() override;
     void Hide();
     void OnClick();

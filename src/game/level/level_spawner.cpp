@@ -6,6 +6,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/buy_objects/buy_zone.hpp"
 #include "game/characters/customers_manager.hpp"
+#include "game/characters/workers_fabric.hpp"
 #include "game/items/item_config.hpp"
 #include "game/items/items_pool.hpp"
 #include "game/level/game_level.hpp"
@@ -14,6 +15,8 @@
 #include "game/orders/order_point.hpp"
 #include "game/producers/producer.hpp"
 #include "game/producers/producers_upgrade_point.hpp"
+#include "game/tutorial/level_tutorial.hpp"
+#include "game/tutorial/tutorial_steps.hpp"
 #include "game/upgrades/executors.hpp"
 #include "game/upgrades/level_upgrade.hpp"
 
@@ -112,41 +115,80 @@ bool OpenFromTheStart(const SceneObject& object, const SceneObject& level) {
     return true;
 }
 
+/// The zone that a tutorial open from the start asks for first, if its first step is to buy one: its mask
+/// then lets nothing else be tapped. Else none.
+const BuyZoneStep* FirstZoneOfTheTutorial(SceneObject& level) {
+    for (const auto& tutorial : level.FindAllBelow<LevelTutorial>(Inactive::Include)) {
+        if (!OpenFromTheStart(tutorial->sceneObject(), level)) continue;
+        // At the first launch nothing is bought or upgraded yet, so the first step is the first to run.
+        const auto steps = tutorial->sceneObject().FindAllBelow<TutorialStep>();
+        if (!steps.empty()) return dynamic_cast<const BuyZoneStep*>(steps.front().get());
+    }
+    return nullptr;
+}
+
 /// The start money must buy a zone, unless some producer earns without one: else nothing could ever be
-/// bought, however long the player waited.
+/// bought, however long the player waited. Where the tutorial asks for a zone first, it must buy that one.
 void RefuseUnaffordableStart(SceneObject& level, const LevelConfig& config) {
     const auto zones = level.FindAllBelow<BuyZone>(Inactive::Include);
     const auto cheapest =
         std::ranges::min_element(zones, {}, [](const Ref<BuyZone>& zone) { return zone->price(); });
-    if (cheapest != zones.end() && (*cheapest)->price() <= static_cast<float>(config.startAmount)) return;
+    const BuyZoneStep* const step = FirstZoneOfTheTutorial(level);
+    const BuyZone* const first = step ? &step->zone() : cheapest != zones.end() ? cheapest->get() : nullptr;
+    const auto startAmount = static_cast<float>(config.startAmount);
+    if (first && first->price() <= startAmount) return;
     const auto producers = level.FindAllBelow<WorkersProduceInteraction>(Inactive::Include);
     if (std::ranges::any_of(producers, [&](const auto& producer) {
             return OpenFromTheStart(producer->sceneObject(), level);
         }))
         return;
-    if (cheapest == zones.end())
+    if (!first)
         Refuse(level, level, "no producer is open and no zone sells one, so nothing could ever be earned");
+    if (step) {
+        const SceneObject& tutorial = WrittenInLevel(step->sceneObject(), level);
+        Refuse(
+            first->sceneObject(), level,
+            fmt::format("its zone costs {}, more than the level's startAmount of {}, and the tutorial ({} at "
+                        "{}) asks for it first and lets nothing else be tapped, while no producer is open "
+                        "before a zone is bought: the level could never begin",
+                        first->price(), config.startAmount, tutorial.name(), tutorial.source()));
+    }
     Refuse(
-        (*cheapest)->sceneObject(), level,
+        first->sceneObject(), level,
         fmt::format("its zone, the cheapest of the level, costs {}, more than the level's startAmount of {}, "
                     "and no producer is open before one is bought: nothing could ever be bought",
-                    (*cheapest)->price(), config.startAmount));
+                    first->price(), config.startAmount));
 }
 
-/// Each customer waits at a counter of their own, so an upgrade that lets in more customers than there are
-/// counters would sell nothing.
-void RefuseCustomersBeyondCounters(const LevelConfig& config, SceneObject& level) {
-    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
-    if (!customers) return;
+/// "1 counter", "3 counters".
+std::string Counted(std::int64_t count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
+/// Each customer waits at a counter of their own, and a worker serves one counter at a time, so an upgrade
+/// that lets in more customers, or hires more workers, than there are counters would sell nothing.
+void RefuseCrowdBeyondCounters(const LevelConfig& config, SceneObject& level) {
     const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
-    auto atOnce = customers->maxCustomers().startValue();
+    const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
+    const auto workers = level.FindBelow<WorkersFabric>(Inactive::Include);
+    std::int64_t customersAtOnce = customers ? customers->maxCustomers().startValue() : 0;
+    // The fabric hires one as the level starts.
+    std::int64_t workersAtOnce = 1;
+    const auto refuse = [&](const LevelUpgrade& upgrade, std::string_view does, std::string_view why) {
+        throw DataError(fmt::format(
+            "{}: executor: {} would {}, but the shop of {} has {} and {}: the upgrade would sell "
+            "nothing",
+            upgrade.source(), upgrade.id, does, config.label(), Counted(counters, "counter"), why));
+    };
     for (const auto& upgrade : config.upgrades->upgrades()) {
-        if (!dynamic_cast<const CustomersCountExecutor*>(upgrade->executor.get())) continue;
-        if (++atOnce <= counters) continue;
-        throw DataError(
-            fmt::format("{}: executor: {} would let {} customers in at once, but the shop of {} has "
-                        "{} counters and each customer waits at one: the upgrade would sell nothing",
-                        upgrade->source(), upgrade->id, atOnce, config.label(), counters));
+        const Component* executor = upgrade->executor.get();
+        if (customers && dynamic_cast<const CustomersCountExecutor*>(executor) &&
+            ++customersAtOnce > counters)
+            refuse(*upgrade, fmt::format("let {} in at once", Counted(customersAtOnce, "customer")),
+                   "each customer waits at one");
+        if (workers && dynamic_cast<const WorkersCountUpgrade*>(executor) && ++workersAtOnce > counters)
+            refuse(*upgrade, fmt::format("bring the workers to {}", workersAtOnce),
+                   "a worker serves one at a time");
     }
 }
 
@@ -224,7 +266,7 @@ void CheckLevel(const LevelConfig& config, const ItemsCollection* items) {
     RefuseSharedUpgradeReports(level, stations);
     RefuseSharedUpgradeIds(config);
     RefuseUnaffordableStart(level, config);
-    RefuseCustomersBeyondCounters(config, level);
+    RefuseCrowdBeyondCounters(config, level);
     RefuseOverlappingStands(level, stations);
 
     Ref<BuyZone> cheap;

@@ -32,15 +32,10 @@ void RefuseOversized(const Data& data) {
                                   texels.x, texels.y, side, columns, rows));
 }
 
-/// The clip is drawn over the grid in the grid's shape, so one of another shape would play squashed. Either
-/// side may be two texels off, as when a clip's height is rounded to an even number.
+/// The clip is drawn over the grid in the grid's shape, so one of another shape would play squashed.
 void RefuseClipOfOtherShape(const Data& data, const LevelImageConfig& image) {
-    if (!image.clip) return;
+    if (!image.clip || image.FitsClip(image.clip->size())) return;
     const Vec2Int texels = image.clip->size();
-    const std::int64_t across = std::int64_t{texels.x} * image.height,
-                       down = std::int64_t{texels.y} * image.width;
-    constexpr int slack = 2;
-    if (std::abs(across - down) <= slack * std::max(image.width, image.height)) return;
     const auto place = data.Find("clip");
     (place ? *place : data)
         .Fail(
@@ -50,6 +45,18 @@ void RefuseClipOfOtherShape(const Data& data, const LevelImageConfig& image) {
 }
 
 }  // namespace
+
+bool LevelImageConfig::FitsClip(Vec2Int frames) const {
+    // Texels times cells: divided by the grid's width, how many texels the clip's height is off the height
+    // that its width would want.
+    const std::int64_t off = std::abs(std::int64_t{frames.x} * height - std::int64_t{frames.y} * width);
+    const std::int64_t longer = std::max(width, height);
+    // A clip's sides are even, as the encoder needs, so rounding one may leave it a texel off the shape.
+    if (off <= longer) return true;
+    // In a larger clip, a squash (`off` over `frames.x * height`) that moves the far edge of the grid's
+    // longer side by at most half a cell goes unseen over the cells.
+    return 2 * off * longer <= std::int64_t{frames.x} * height;
+}
 
 void LevelImageConfig::Describe(Class<LevelImageConfig>& type) {
     type.Field("clip", &LevelImageConfig::clip);

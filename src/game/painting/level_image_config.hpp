@@ -30,6 +30,10 @@ public:
     /// Along a cell's side, of a texture that is cut into blocks.
     static constexpr int maxTexelsPerCell = 8;
 
+    /// Whether a clip of `frames` texels plays over this grid unsquashed, or as little squashed as no eye
+    /// sees.
+    bool FitsClip(Vec2Int frames) const;
+
 protected:
     /// Refuses a grid of more than `maxCells` and a texture of more than `maxTexelsPerCell`, both before
     /// the texture is decoded, a texture that does not make the grid of `width` by `height` cells, one whose

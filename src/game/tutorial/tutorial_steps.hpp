@@ -20,6 +20,7 @@ public:
     static void Describe(Class<BuyZoneStep>& type);
 
     bool IsCompleted() const override;
+    BuyZone& zone() const { return *_buyZone; }
 
     Ref<BoxThrower> thrower;
 
