@@ -250,6 +250,19 @@ std::string NormalName(std::string_view name) {
 }  // namespace
 
 struct Serializer::File {
+    /// How the cached copy stands to what is stored, from the best to the worst.
+    enum class State {
+        Synced,      ///< nothing waits for the disk
+        Unsynced,    ///< the file holds the cached copy; the good copy may be older, or not on the disk yet
+        Unstored,    ///< the cached copy holds values that the file lacks: a store failed, or is to come
+        Damaged,     ///< the same, and the file must be set aside before anything replaces it
+        Unreadable,  ///< the system gives none of the file, so nothing may replace it or its good copy
+    };
+
+    /// Whether reading the file anew keeps all that the cached copy holds.
+    bool mayReadAgain() const { return state <= State::Unsynced; }
+    void Worsen(State worse) { state = std::max(state, worse); }
+
     fs::path path;
     fs::path name;  ///< below the data folder
     Json keys = Json::object();
@@ -257,11 +270,7 @@ struct Serializer::File {
     /// For their size: they read as damaged, not as missing.
     std::set<std::string, std::less<>> droppedKeys;
     Clock::time_point goodCopyTime = Clock::now();
-    bool mustSetAside = false;  ///< before anything replaces it
-    bool storeFailed = false;
-    bool unsynced = false;
-    /// It is there, but the system gives none of it, so nothing may replace it or its good copy.
-    bool unreadable = false;
+    State state = State::Synced;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -296,7 +305,7 @@ void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
 void Serializer::CacheFile(std::string_view name) {
     const bool known = _files.contains(NormalName(name));
     File& file = Cached(name);
-    if (known && !file.storeFailed) Read(file);
+    if (known && file.mayReadAgain()) Read(file);
 }
 
 void Serializer::StoreCachedFile(std::string_view name) {
@@ -326,13 +335,14 @@ void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_vie
     try {
         SetAside(_folder, file.name);
     } catch (const StorageError&) {
-        file.mustSetAside = true;
+        file.Worsen(File::State::Damaged);
     }
 }
 
 void Serializer::Sync() {
     for (const auto& [name, file] : _files)
-        if (file->unsynced) TryStore(*file, Durability::Synced);
+        if (file->state != File::State::Synced && file->state != File::State::Unreadable)
+            TryStore(*file, Durability::Synced);
 }
 
 SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value,
@@ -344,12 +354,12 @@ SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, Sav
 
 SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
     File& file = Cached(name);
-    if (file.storeFailed) return LoadValue(key, name, std::move(value), {});
+    if (!file.mayReadAgain()) return LoadValue(key, name, std::move(value), {});
 
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
-    if (file.unreadable) {
+    if (file.state == File::State::Unreadable) {
         file.keys = std::move(cached);
         return LoadValue(key, name, std::move(value), {});
     }
@@ -371,7 +381,9 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
     GoodCopy goodCopy(file.path, key);
     // What a file that the system will not let be read lacks, it has not lost.
-    const Holder good = [&]() -> const Json* { return file.unreadable ? nullptr : goodCopy.value(); };
+    const Holder good = [&]() -> const Json* {
+        return file.state == File::State::Unreadable ? nullptr : goodCopy.value();
+    };
     if (Decide(read, good, value, rule)) return false;
     KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
     file.keys[name] = EncodeValue(value);
@@ -420,14 +432,14 @@ void Serializer::Recover(File& file, std::string_view why) {
     warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
     file.keys = goodCopy.value_or(Json::object());
-    file.mustSetAside = true;
+    file.Worsen(File::State::Damaged);
     DropLargeValues(file);
     TryStore(file, Durability::Ordered);
 }
 
 void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
-    file.storeFailed = true;  // so that it is not read again, over what the cache holds
-    if (std::exchange(file.unreadable, true)) return;
+    // Nor is it read again, over what the cache holds.
+    if (std::exchange(file.state, File::State::Unreadable) == File::State::Unreadable) return;
     warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
                      path.string(), why));
 }
@@ -451,21 +463,20 @@ bool Serializer::DropLargeValues(File& file) {
 }
 
 void Serializer::Store(File& file, Durability durability) {
-    file.unsynced = file.storeFailed = true;
-    if (file.unreadable)
+    if (file.state == File::State::Unreadable)
         throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
-    if (file.mustSetAside) SetAside(_folder, file.name);
-    file.mustSetAside = false;
+    if (file.state == File::State::Damaged) SetAside(_folder, file.name);
+    file.state = File::State::Unstored;
 
     const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     ReplaceFile(_folder, file.name, text, durability, probe);
-    file.storeFailed = false;
+    file.state = File::State::Unsynced;
 
     const bool syncing = durability == Durability::Synced;
     if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
     file.goodCopyTime = Clock::now();
     ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
-    file.unsynced = !syncing;
+    if (syncing) file.state = File::State::Synced;
 }
 
 bool Serializer::TryStore(File& file, Durability durability) {
