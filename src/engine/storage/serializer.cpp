@@ -185,10 +185,10 @@ std::optional<Json> ParseKeys(const std::string& text) {
     return std::optional<Json>(std::in_place, std::move(keys));
 }
 
-std::optional<Json> ReadKeys(const fs::path& path) {
+Json ReadKeys(const fs::path& path) {
     const FileRead read = ReadOwnFile(path, largestFile);
-    if (read.found != Found::Content) return {};
-    return ParseKeys(read.bytes);
+    auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt;
+    return keys ? std::move(*keys) : Json::object();
 }
 
 /// A key as a warning names it: one that is long is cut short.
@@ -200,24 +200,6 @@ std::string Shown(std::string_view key) {
 fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
-
-/// Reads the good copy once, and only when it is asked for.
-class GoodCopy {
-public:
-    GoodCopy(const fs::path& path, std::string_view key) : _path(GoodCopyOf(path)), _key(key) {}
-
-    /// The good copy's value of the key, or null.
-    const Json* value() {
-        if (!_keys) _keys = ReadKeys(_path).value_or(Json::object());
-        const auto found = _keys->find(_key);
-        return found == _keys->end() ? nullptr : &*found;
-    }
-
-private:
-    fs::path _path;
-    std::string _key;
-    std::optional<Json> _keys;
-};
 
 /// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
 /// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
@@ -263,9 +245,18 @@ struct Serializer::File {
     bool mayReadAgain() const { return state <= State::Unsynced; }
     void Worsen(State worse) { state = std::max(state, worse); }
 
+    /// The good copy's value of the key, or null. The good copy is read when first asked for, and only this
+    /// serializer replaces it, so that from then on it is known.
+    const Json* GoodValue(std::string_view key) {
+        if (!goodKeys) goodKeys = ReadKeys(GoodCopyOf(path));
+        const auto found = goodKeys->find(std::string(key));
+        return found == goodKeys->end() ? nullptr : &*found;
+    }
+
     fs::path path;
     fs::path name;  ///< below the data folder
     Json keys = Json::object();
+    std::optional<Json> goodKeys;
     std::set<std::string, std::less<>> damagedKeys;
     /// For their size: they read as damaged, not as missing.
     std::set<std::string, std::less<>> droppedKeys;
@@ -324,7 +315,7 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
     File& file = Cached(name);
     const bool cached = file.keys.erase(std::string(key)) > 0;
     // Else the value would come back from the good copy, as one that the file had lost.
-    if (cached || GoodCopy(file.path, key).value()) TryStore(file, Durability::Synced);
+    if (cached || file.GoodValue(key)) TryStore(file, Durability::Synced);
 }
 
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
@@ -379,10 +370,9 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const auto found = file.keys.find(name);
     const bool dropped = file.droppedKeys.contains(key) && found == file.keys.end();
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
-    GoodCopy goodCopy(file.path, key);
     // What a file that the system will not let be read lacks, it has not lost.
     const Holder good = [&]() -> const Json* {
-        return file.state == File::State::Unreadable ? nullptr : goodCopy.value();
+        return file.state == File::State::Unreadable ? nullptr : file.GoodValue(key);
     };
     if (Decide(read, good, value, rule)) return false;
     KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
@@ -428,10 +418,11 @@ void Serializer::Recover(File& file, std::string_view why) {
     const FileRead good = ReadOwnFile(goodPath, largestFile);
     if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
 
-    const auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
+    auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
     warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
-    file.keys = goodCopy.value_or(Json::object());
+    file.goodKeys = goodCopy ? std::move(*goodCopy) : Json::object();
+    file.keys = *file.goodKeys;
     file.Worsen(File::State::Damaged);
     DropLargeValues(file);
     TryStore(file, Durability::Ordered);
@@ -475,7 +466,10 @@ void Serializer::Store(File& file, Durability durability) {
     const bool syncing = durability == Durability::Synced;
     if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
     file.goodCopyTime = Clock::now();
+    // Until it is replaced, either content may stand there.
+    file.goodKeys.reset();
     ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
+    file.goodKeys = file.keys;
     if (syncing) file.state = File::State::Synced;
 }
 

@@ -347,6 +347,23 @@ TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
     EXPECT_THAT(warnings, ElementsAre());
 }
 
+TEST_F(SerializerTest, ReadsAGoodCopyOnceWhileItsFileIsCached) {
+    // Only a second read would see what is written behind the serializer's back.
+    folder.Write("Saves/Level.save.good", R"({"level": 4, "pixels": 250})");
+    EXPECT_EQ(saves->Load("absent", file, 7), 7);
+    folder.Write("Saves/Level.save.good", R"({"level": 5, "pixels": 9})");
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 4);
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+
+    // What it writes there, it knows.
+    saves->Sync();
+    folder.Write("Saves/Level.save.good", R"({"level": 6})");
+    fs::remove(folder.path() / file);
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 4);
+}
+
 TEST_F(SerializerTest, TellsTheCacheFromTheFile) {
     saves->SaveToFile("level", {}, 1);
     saves->Save("level", "./Settings.save", 2);
