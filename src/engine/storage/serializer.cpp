@@ -16,7 +16,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+/// Its objects find a key in log time. They write their keys sorted by name, not in the order that they came
+/// in, which no reader minds: keys are looked up by name.
+using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 /// Bounds what a power cut can take, since a plain store may not have reached the disk.

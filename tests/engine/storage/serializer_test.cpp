@@ -124,7 +124,7 @@ TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     EXPECT_EQ(
         text,
-        R"({"flag":true,"level":-2,"coins":0.1,"sent":["a","b"],"volumes":{"music":0.5,"sounds":0.0}})");
+        R"({"coins":0.1,"flag":true,"level":-2,"sent":["a","b"],"volumes":{"music":0.5,"sounds":0.0}})");
 
     Restart();
     EXPECT_TRUE(saves->Load("flag", file, false));
@@ -307,7 +307,7 @@ TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownO
     saves->SaveToFile("pixels", file, 251);
     std::string stored = folder.Read(file);
     std::erase_if(stored, [](char c) { return c == ' ' || c == '\n'; });
-    EXPECT_EQ(stored, R"({"pixels":251,"newer":{"kept":[1,2]}})");
+    EXPECT_EQ(stored, R"({"newer":{"kept":[1,2]},"pixels":251})");
     Restart();
     EXPECT_EQ(saves->Load("pixels", file, 0), 251);
     EXPECT_THAT(warnings, ElementsAre());
