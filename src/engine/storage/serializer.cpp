@@ -29,6 +29,9 @@ constexpr int deepestNesting = 16;
 constexpr std::size_t largestValue = 64 * 1024;
 /// A file larger than this is set aside unread, however it came to be: a game's files take some KB.
 constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
+/// Far above what this game writes into one file, 16 keys at most. The keys of a file beyond these are left
+/// out, or they would be written out again at every store.
+constexpr std::size_t mostKeys = 1024;
 
 Json Encode(const auto& value) {
     return value;
@@ -174,23 +177,32 @@ bool Decide(const Json* read, const Holder& goodCopy, SaveValue& value, const Sa
     return std::visit([&](auto& typed) { return DecideValue(read, goodCopy, typed, rule); }, value);
 }
 
+struct ParsedKeys {
+    Json keys;
+    /// Those beyond the first `mostKeys`, in the order of the text, which are left out.
+    std::size_t leftOut = 0;
+};
+
 /// Nothing unless the text is one JSON object, shallow enough to be written out again.
-std::optional<Json> ParseKeys(const std::string& text) {
+std::optional<ParsedKeys> ParseKeys(const std::string& text) {
     if (text.find('\0') != std::string::npos) return {};
     bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+    std::size_t count = 0;
+    const auto watch = [&](int depth, Json::parse_event_t event, Json&) {
         tooDeep |= depth > deepestNesting;
+        // Declining a key leaves out its value too.
+        if (event == Json::parse_event_t::key && depth == 1 && ++count > mostKeys) return false;
         return !tooDeep;
     };
-    Json keys = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
+    Json keys = Json::parse(text, watch, /*allow_exceptions=*/false);
     if (tooDeep || !keys.is_object()) return {};
-    return std::optional<Json>(std::in_place, std::move(keys));
+    return ParsedKeys{std::move(keys), count > mostKeys ? count - mostKeys : 0};
 }
 
 Json ReadKeys(const fs::path& path) {
     const FileRead read = ReadOwnFile(path, largestFile);
-    auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt;
-    return keys ? std::move(*keys) : Json::object();
+    auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt;
+    return parsed ? std::move(parsed->keys) : Json::object();
 }
 
 /// A key as a warning names it: one that is long is cut short.
@@ -407,9 +419,16 @@ void Serializer::Read(File& file) {
         file.keys = Json::object();
     } else if (read.found == Found::Unreadable) {
         LeaveUnread(file, file.path, read.why);
-    } else if (auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
-        file.keys = std::move(*keys);
-        if (DropLargeValues(file)) TryStore(file, Durability::Kill);
+    } else if (auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
+        file.keys = std::move(parsed->keys);
+        if (parsed->leftOut > 0) {
+            warn(
+                fmt::format("{} holds {} keys, far more than the game saves; the first {} are kept, and the "
+                            "file is kept with the ending .damaged",
+                            file.path.string(), mostKeys + parsed->leftOut, mostKeys));
+            file.Worsen(File::State::Damaged);
+        }
+        if (DropLargeValues(file) || parsed->leftOut > 0) TryStore(file, Durability::Kill);
     } else {
         Recover(file, read.found == Found::Content ? "is damaged" : read.why);
     }
@@ -423,7 +442,7 @@ void Serializer::Recover(File& file, std::string_view why) {
     auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
     warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
-    file.goodKeys = goodCopy ? std::move(*goodCopy) : Json::object();
+    file.goodKeys = goodCopy ? std::move(goodCopy->keys) : Json::object();
     file.keys = *file.goodKeys;
     file.Worsen(File::State::Damaged);
     DropLargeValues(file);

@@ -347,6 +347,27 @@ TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
     EXPECT_THAT(warnings, ElementsAre());
 }
 
+TEST_F(SerializerTest, KeepsTheFirstKeysOfAFileOfFarTooManyInItsOrderAndTheFileAsDamaged) {
+    // The game's own key comes first, though it sorts last.
+    std::string text = R"({"zone": true)";
+    for (int i = 1; i <= 1100; ++i) fmt::format_to(std::back_inserter(text), R"(, "k{:04}": {})", i, i);
+    text += "}";
+    folder.Write(file, text);
+    EXPECT_TRUE(saves->Load("zone", file, false));
+    EXPECT_EQ(saves->Load("k1023", file, 0), 1023);
+    EXPECT_EQ(saves->Load("k1024", file, 0), 0);
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("holds 1101 keys, far more than the game saves; the first "
+                                      "1024 are kept, and the file is kept with the ending .damaged")));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+
+    Restart();
+    EXPECT_TRUE(saves->Load("zone", file, false));
+    EXPECT_TRUE(saves->KeyExists("k1023", file));
+    EXPECT_FALSE(saves->KeyExists("k1024", file));
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
 TEST_F(SerializerTest, ReadsAGoodCopyOnceWhileItsFileIsCached) {
     // Only a second read would see what is written behind the serializer's back.
     folder.Write("Saves/Level.save.good", R"({"level": 4, "pixels": 250})");
