@@ -16,7 +16,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+/// Its objects find a key in log time. They write their keys sorted by name, not in the order that they came
+/// in, which no reader minds: keys are looked up by name.
+using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
 /// Bounds what a power cut can take, since a plain store may not have reached the disk.
@@ -27,6 +29,9 @@ constexpr int deepestNesting = 16;
 constexpr std::size_t largestValue = 64 * 1024;
 /// A file larger than this is set aside unread, however it came to be: a game's files take some KB.
 constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
+/// Far above what this game writes into one file, 16 keys at most. The keys of a file beyond these are left
+/// out, or they would be written out again at every store.
+constexpr std::size_t mostKeys = 1024;
 
 Json Encode(const auto& value) {
     return value;
@@ -172,23 +177,32 @@ bool Decide(const Json* read, const Holder& goodCopy, SaveValue& value, const Sa
     return std::visit([&](auto& typed) { return DecideValue(read, goodCopy, typed, rule); }, value);
 }
 
+struct ParsedKeys {
+    Json keys;
+    /// Those beyond the first `mostKeys`, in the order of the text, which are left out.
+    std::size_t leftOut = 0;
+};
+
 /// Nothing unless the text is one JSON object, shallow enough to be written out again.
-std::optional<Json> ParseKeys(const std::string& text) {
+std::optional<ParsedKeys> ParseKeys(const std::string& text) {
     if (text.find('\0') != std::string::npos) return {};
     bool tooDeep = false;
-    const auto watchDepth = [&](int depth, Json::parse_event_t, Json&) {
+    std::size_t count = 0;
+    const auto watch = [&](int depth, Json::parse_event_t event, Json&) {
         tooDeep |= depth > deepestNesting;
+        // Declining a key leaves out its value too.
+        if (event == Json::parse_event_t::key && depth == 1 && ++count > mostKeys) return false;
         return !tooDeep;
     };
-    Json keys = Json::parse(text, watchDepth, /*allow_exceptions=*/false);
+    Json keys = Json::parse(text, watch, /*allow_exceptions=*/false);
     if (tooDeep || !keys.is_object()) return {};
-    return std::optional<Json>(std::in_place, std::move(keys));
+    return ParsedKeys{std::move(keys), count > mostKeys ? count - mostKeys : 0};
 }
 
-std::optional<Json> ReadKeys(const fs::path& path) {
+Json ReadKeys(const fs::path& path) {
     const FileRead read = ReadOwnFile(path, largestFile);
-    if (read.found != Found::Content) return {};
-    return ParseKeys(read.bytes);
+    auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt;
+    return parsed ? std::move(parsed->keys) : Json::object();
 }
 
 /// A key as a warning names it: one that is long is cut short.
@@ -200,24 +214,6 @@ std::string Shown(std::string_view key) {
 fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
 }
-
-/// Reads the good copy once, and only when it is asked for.
-class GoodCopy {
-public:
-    GoodCopy(const fs::path& path, std::string_view key) : _path(GoodCopyOf(path)), _key(key) {}
-
-    /// The good copy's value of the key, or null.
-    const Json* value() {
-        if (!_keys) _keys = ReadKeys(_path).value_or(Json::object());
-        const auto found = _keys->find(_key);
-        return found == _keys->end() ? nullptr : &*found;
-    }
-
-private:
-    fs::path _path;
-    std::string _key;
-    std::optional<Json> _keys;
-};
 
 /// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
 /// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
@@ -250,18 +246,36 @@ std::string NormalName(std::string_view name) {
 }  // namespace
 
 struct Serializer::File {
+    /// How the cached copy stands to what is stored, from the best to the worst.
+    enum class State {
+        Synced,      ///< nothing waits for the disk
+        Unsynced,    ///< the file holds the cached copy; the good copy may be older, or not on the disk yet
+        Unstored,    ///< the cached copy holds values that the file lacks: a store failed, or is to come
+        Damaged,     ///< the same, and the file must be set aside before anything replaces it
+        Unreadable,  ///< the system gives none of the file, so nothing may replace it or its good copy
+    };
+
+    /// Whether reading the file anew keeps all that the cached copy holds.
+    bool mayReadAgain() const { return state <= State::Unsynced; }
+    void Worsen(State worse) { state = std::max(state, worse); }
+
+    /// The good copy's value of the key, or null. The good copy is read when first asked for, and only this
+    /// serializer replaces it, so that from then on it is known.
+    const Json* GoodValue(std::string_view key) {
+        if (!goodKeys) goodKeys = ReadKeys(GoodCopyOf(path));
+        const auto found = goodKeys->find(std::string(key));
+        return found == goodKeys->end() ? nullptr : &*found;
+    }
+
     fs::path path;
     fs::path name;  ///< below the data folder
     Json keys = Json::object();
+    std::optional<Json> goodKeys;
     std::set<std::string, std::less<>> damagedKeys;
     /// For their size: they read as damaged, not as missing.
     std::set<std::string, std::less<>> droppedKeys;
     Clock::time_point goodCopyTime = Clock::now();
-    bool mustSetAside = false;  ///< before anything replaces it
-    bool storeFailed = false;
-    bool unsynced = false;
-    /// It is there, but the system gives none of it, so nothing may replace it or its good copy.
-    bool unreadable = false;
+    State state = State::Synced;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -296,7 +310,7 @@ void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
 void Serializer::CacheFile(std::string_view name) {
     const bool known = _files.contains(NormalName(name));
     File& file = Cached(name);
-    if (known && !file.storeFailed) Read(file);
+    if (known && file.mayReadAgain()) Read(file);
 }
 
 void Serializer::StoreCachedFile(std::string_view name) {
@@ -315,7 +329,7 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
     File& file = Cached(name);
     const bool cached = file.keys.erase(std::string(key)) > 0;
     // Else the value would come back from the good copy, as one that the file had lost.
-    if (cached || GoodCopy(file.path, key).value()) TryStore(file, Durability::Synced);
+    if (cached || file.GoodValue(key)) TryStore(file, Durability::Synced);
 }
 
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
@@ -326,13 +340,14 @@ void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_vie
     try {
         SetAside(_folder, file.name);
     } catch (const StorageError&) {
-        file.mustSetAside = true;
+        file.Worsen(File::State::Damaged);
     }
 }
 
 void Serializer::Sync() {
     for (const auto& [name, file] : _files)
-        if (file->unsynced) TryStore(*file, Durability::Synced);
+        if (file->state != File::State::Synced && file->state != File::State::Unreadable)
+            TryStore(*file, Durability::Synced);
 }
 
 SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value,
@@ -344,12 +359,12 @@ SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, Sav
 
 SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
     File& file = Cached(name);
-    if (file.storeFailed) return LoadValue(key, name, std::move(value), {});
+    if (!file.mayReadAgain()) return LoadValue(key, name, std::move(value), {});
 
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
-    if (file.unreadable) {
+    if (file.state == File::State::Unreadable) {
         file.keys = std::move(cached);
         return LoadValue(key, name, std::move(value), {});
     }
@@ -369,9 +384,10 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const auto found = file.keys.find(name);
     const bool dropped = file.droppedKeys.contains(key) && found == file.keys.end();
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
-    GoodCopy goodCopy(file.path, key);
     // What a file that the system will not let be read lacks, it has not lost.
-    const Holder good = [&]() -> const Json* { return file.unreadable ? nullptr : goodCopy.value(); };
+    const Holder good = [&]() -> const Json* {
+        return file.state == File::State::Unreadable ? nullptr : file.GoodValue(key);
+    };
     if (Decide(read, good, value, rule)) return false;
     KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
     file.keys[name] = EncodeValue(value);
@@ -403,9 +419,16 @@ void Serializer::Read(File& file) {
         file.keys = Json::object();
     } else if (read.found == Found::Unreadable) {
         LeaveUnread(file, file.path, read.why);
-    } else if (auto keys = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
-        file.keys = std::move(*keys);
-        if (DropLargeValues(file)) TryStore(file, Durability::Kill);
+    } else if (auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
+        file.keys = std::move(parsed->keys);
+        if (parsed->leftOut > 0) {
+            warn(
+                fmt::format("{} holds {} keys, far more than the game saves; the first {} are kept, and the "
+                            "file is kept with the ending .damaged",
+                            file.path.string(), mostKeys + parsed->leftOut, mostKeys));
+            file.Worsen(File::State::Damaged);
+        }
+        if (DropLargeValues(file) || parsed->leftOut > 0) TryStore(file, Durability::Kill);
     } else {
         Recover(file, read.found == Found::Content ? "is damaged" : read.why);
     }
@@ -416,18 +439,19 @@ void Serializer::Recover(File& file, std::string_view why) {
     const FileRead good = ReadOwnFile(goodPath, largestFile);
     if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
 
-    const auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
+    auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
     warn(fmt::format("{} {}; it is kept with the ending .damaged, and {}", file.path.string(), why,
                      goodCopy ? "its last good copy takes over" : "its values start afresh"));
-    file.keys = goodCopy.value_or(Json::object());
-    file.mustSetAside = true;
+    file.goodKeys = goodCopy ? std::move(goodCopy->keys) : Json::object();
+    file.keys = *file.goodKeys;
+    file.Worsen(File::State::Damaged);
     DropLargeValues(file);
     TryStore(file, Durability::Ordered);
 }
 
 void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
-    file.storeFailed = true;  // so that it is not read again, over what the cache holds
-    if (std::exchange(file.unreadable, true)) return;
+    // Nor is it read again, over what the cache holds.
+    if (std::exchange(file.state, File::State::Unreadable) == File::State::Unreadable) return;
     warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
                      path.string(), why));
 }
@@ -451,21 +475,23 @@ bool Serializer::DropLargeValues(File& file) {
 }
 
 void Serializer::Store(File& file, Durability durability) {
-    file.unsynced = file.storeFailed = true;
-    if (file.unreadable)
+    if (file.state == File::State::Unreadable)
         throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
-    if (file.mustSetAside) SetAside(_folder, file.name);
-    file.mustSetAside = false;
+    if (file.state == File::State::Damaged) SetAside(_folder, file.name);
+    file.state = File::State::Unstored;
 
     const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
     ReplaceFile(_folder, file.name, text, durability, probe);
-    file.storeFailed = false;
+    file.state = File::State::Unsynced;
 
     const bool syncing = durability == Durability::Synced;
     if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
     file.goodCopyTime = Clock::now();
+    // Until it is replaced, either content may stand there.
+    file.goodKeys.reset();
     ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
-    file.unsynced = !syncing;
+    file.goodKeys = file.keys;
+    if (syncing) file.state = File::State::Synced;
 }
 
 bool Serializer::TryStore(File& file, Durability durability) {

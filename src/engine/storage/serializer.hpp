@@ -27,7 +27,9 @@ namespace engine {
 /// where that does, else the good copy's brought to the nearest that the rule allows, else the default. That
 /// replacement is stored at once, so that the next run reads it cleanly. A value too large for anything that
 /// the game saves is dropped as damaged, since it would be written out again at every store; smaller keys
-/// that the game does not know are kept as they are.
+/// that the game does not know are kept as they are. So are the first 1024 keys of a file, in the order that
+/// it holds them, far more than the game writes into one: a file that holds more is kept as damaged, and the
+/// rest are left out.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {

@@ -124,7 +124,7 @@ TEST_F(SerializerTest, ReadsEveryKindOfValueBackFromPlainJson) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
     EXPECT_EQ(
         text,
-        R"({"flag":true,"level":-2,"coins":0.1,"sent":["a","b"],"volumes":{"music":0.5,"sounds":0.0}})");
+        R"({"coins":0.1,"flag":true,"level":-2,"sent":["a","b"],"volumes":{"music":0.5,"sounds":0.0}})");
 
     Restart();
     EXPECT_TRUE(saves->Load("flag", file, false));
@@ -307,7 +307,7 @@ TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownO
     saves->SaveToFile("pixels", file, 251);
     std::string stored = folder.Read(file);
     std::erase_if(stored, [](char c) { return c == ' ' || c == '\n'; });
-    EXPECT_EQ(stored, R"({"pixels":251,"newer":{"kept":[1,2]}})");
+    EXPECT_EQ(stored, R"({"newer":{"kept":[1,2]},"pixels":251})");
     Restart();
     EXPECT_EQ(saves->Load("pixels", file, 0), 251);
     EXPECT_THAT(warnings, ElementsAre());
@@ -345,6 +345,44 @@ TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
     EXPECT_FALSE(saves->KeyExists("padding", file));
     EXPECT_EQ(saves->Load("pixels", file, 0), 250);
     EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, KeepsTheFirstKeysOfAFileOfFarTooManyInItsOrderAndTheFileAsDamaged) {
+    // The game's own key comes first, though it sorts last.
+    std::string text = R"({"zone": true)";
+    for (int i = 1; i <= 1100; ++i) fmt::format_to(std::back_inserter(text), R"(, "k{:04}": {})", i, i);
+    text += "}";
+    folder.Write(file, text);
+    EXPECT_TRUE(saves->Load("zone", file, false));
+    EXPECT_EQ(saves->Load("k1023", file, 0), 1023);
+    EXPECT_EQ(saves->Load("k1024", file, 0), 0);
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr("holds 1101 keys, far more than the game saves; the first "
+                                      "1024 are kept, and the file is kept with the ending .damaged")));
+    EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
+
+    Restart();
+    EXPECT_TRUE(saves->Load("zone", file, false));
+    EXPECT_TRUE(saves->KeyExists("k1023", file));
+    EXPECT_FALSE(saves->KeyExists("k1024", file));
+    EXPECT_THAT(warnings, ElementsAre());
+}
+
+TEST_F(SerializerTest, ReadsAGoodCopyOnceWhileItsFileIsCached) {
+    // Only a second read would see what is written behind the serializer's back.
+    folder.Write("Saves/Level.save.good", R"({"level": 4, "pixels": 250})");
+    EXPECT_EQ(saves->Load("absent", file, 7), 7);
+    folder.Write("Saves/Level.save.good", R"({"level": 5, "pixels": 9})");
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 4);
+    EXPECT_EQ(saves->Load("pixels", file, 0), 250);
+
+    // What it writes there, it knows.
+    saves->Sync();
+    folder.Write("Saves/Level.save.good", R"({"level": 6})");
+    fs::remove(folder.path() / file);
+    saves->CacheFile(file);
+    EXPECT_EQ(saves->Load("level", file, 0), 4);
 }
 
 TEST_F(SerializerTest, TellsTheCacheFromTheFile) {
