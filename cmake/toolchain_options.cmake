@@ -32,3 +32,6 @@ if(MOLD AND NOT CMAKE_CROSSCOMPILING)
     # of their own starts the writable segment on a page boundary, whatever the size of the code.
     add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
+
+# Every program is checked as it is linked, so that a layout the loader would refuse fails the build.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/check-relro --link)
