@@ -25,5 +25,13 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT CMAKE_CROSSCOMPILING)
-    add_link_options(-fuse-ld=mold)
+    # Left to itself, mold starts the writable segment one page past the end of the code, at the same offset
+    # within its page, and places a zero thread-local there: it takes no room, so the first section after it,
+    # once aligned, may begin the next page. The range made read-only after relocation then begins on the page
+    # between, which nothing maps, and the loader refuses to start the program. Keeping code and data on pages
+    # of their own starts the writable segment on a page boundary, whatever the size of the code.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-code)
 endif()
+
+# Every program is checked as it is linked, so that a layout the loader would refuse fails the build.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/check-relro --link)
