@@ -10,14 +10,12 @@ namespace core {
 template <class T>
 class SaveData : public ISaveProperty {
 public:
-    /// `rule` names the range of each field that needs one.
-    SaveData(const std::string& key, T defaultValue, const engine::SaveRule& rule = {})
-        : property(key, std::move(defaultValue), rule) {
+    /// The record's fields state their ranges in its `VisitFields`.
+    SaveData(const std::string& key, T defaultValue) : property(key, std::move(defaultValue)) {
         SaveData::Save();
     }
-    SaveData(const std::string& key, const std::string& filePath, T defaultValue,
-             const engine::SaveRule& rule = {})
-        : property(key, filePath, std::move(defaultValue), rule) {
+    SaveData(const std::string& key, const std::string& filePath, T defaultValue)
+        : property(key, filePath, std::move(defaultValue)) {
         SaveData::Save();
     }
 

@@ -48,10 +48,10 @@ public:
     void CacheFile(std::string_view file = {});
 
     /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a struct that
-    /// `NamesItsFields`.
+    /// `NamesItsFields`, whose fields bring their own rule.
     template <class T>
     T Load(std::string_view key, std::string_view file, T fallback, const SaveRule& rule = {}) {
-        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback), rule), fallback);
+        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback), SaveRule::For<T>(rule)), fallback);
         return fallback;
     }
 

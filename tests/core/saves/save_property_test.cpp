@@ -131,8 +131,8 @@ TEST_F(SaveProperties, ARuleTravelsWithItsKeyAndEveryOwnerMustStateTheSame) {
 
 struct Volumes {
     void VisitFields(auto&& visit) {
-        visit("music", music);
-        visit("sounds", sounds);
+        visit("music", music, SaveRange{0, 1});
+        visit("sounds", sounds, SaveRange{0, 1});
     }
 
     float music = 1;
