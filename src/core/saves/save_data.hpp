@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "core/saves/save_property.hpp"
@@ -28,8 +29,14 @@ public:
     }
 
     bool autoSave() const override { return false; }
+    /// A record that its fields' ranges refuse is a `std::invalid_argument`, and the saved one comes back.
     void Save() override {
-        property.SetValue(_savedValue);
+        try {
+            property.SetValue(_savedValue);
+        } catch (const std::invalid_argument&) {
+            _savedValue = property.value();
+            throw;
+        }
         changed.Dispatch();
     }
     void Store() override { property.Store(); }

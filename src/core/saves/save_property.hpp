@@ -72,7 +72,8 @@ public:
     T value() const { return Typed(saved().value()); }
     T defaultValue() const { return Typed(saved().defaultValue()); }
 
-    /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
+    /// Stores and dispatches `changed`, also when the value is the same and when storing fails. A value that
+    /// the rule refuses is a `std::invalid_argument`, and changes nothing.
     void SetValue(T value) {
         saved().Write(engine::ToSaveValue(value));
         if (_autoStore) Store();

@@ -56,10 +56,10 @@ public:
     }
 
     /// Writes to the cached copy only. A float that is not finite, also in a record, is a
-    /// `std::invalid_argument`, and leaves the cache as it was.
+    /// `std::invalid_argument`, and so is a value that `rule` refuses; either leaves the cache as it was.
     template <class T>
-    void Save(std::string_view key, std::string_view file, const T& value) {
-        SaveToCache(key, file, ToSaveValue(value));
+    void Save(std::string_view key, std::string_view file, const T& value, const SaveRule& rule = {}) {
+        SaveToCache(key, file, ToSaveValue(value), SaveRule::For<T>(rule));
     }
 
     /// Replaces the file with its cached copy, atomically and without waiting for the disk.
@@ -108,7 +108,8 @@ private:
     void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
     /// Returns whether there were any.
     bool DropLargeValues(File& file);
-    void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value);
+    void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value,
+                     const SaveRule& rule);
 
     File& Cached(std::string_view name);
     void Read(File& file);

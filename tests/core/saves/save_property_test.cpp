@@ -1,5 +1,7 @@
 #include "core/saves/save_property.hpp"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 
 #include "core/core_test.hpp"
@@ -150,6 +152,34 @@ TEST_F(SaveProperties, ARecordIsWrittenWhenMadeAndSavedAfterEdits) {
     const SaveData<Volumes> reread("volumes", Volumes());
     EXPECT_EQ(reread.savedValue().music, 1);
     EXPECT_EQ(reread.savedValue().sounds, 0.25f);
+}
+
+TEST_F(SaveProperties, ASetThatItsRuleRefusesIsRefusedAtOnceAndChangesNothing) {
+    TheSaveProperty<int> level("level", file, 0, SaveRange{0, 5});
+    level.SetValue(2);
+    for (const int refused : {-1, 6}) {
+        EXPECT_THAT([&] { level.SetValue(refused); },
+                    testing::ThrowsMessage<std::invalid_argument>(
+                        testing::AllOf(HasSubstr("Saves/Test.save"), HasSubstr(R"("level")"),
+                                       HasSubstr(fmt::format("it is {}, not from 0 to 5", refused)))));
+    }
+    EXPECT_EQ(level.value(), 2);
+    EXPECT_EQ(level.changed.dispatchCount(), 1);
+    EXPECT_FALSE(level.isStorePending());
+
+    // A record is held to the ranges that its fields state.
+    SaveData<Volumes> volumes("volumes", file, Volumes());
+    volumes.savedValue().music = 0.5f;
+    volumes.Save();
+    volumes.savedValue().sounds = 1.5f;
+    EXPECT_THAT([&] { volumes.Save(); }, testing::ThrowsMessage<std::invalid_argument>(
+                                             HasSubstr("its sounds is 1.5, not from 0 to 1")));
+    EXPECT_EQ(volumes.savedValue().sounds, 1);
+    EXPECT_EQ(volumes.changed.dispatchCount(), 2);
+
+    SavesStorage::Store();
+    EXPECT_EQ(Stored("level"), 2);
+    EXPECT_EQ(Serializer(dataFolder.path()).Load("volumes", file, Volumes()).sounds, 1);
 }
 
 struct Score : MonoSaver<int> {
