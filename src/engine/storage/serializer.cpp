@@ -361,19 +361,20 @@ SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, Sav
     return value;
 }
 
-SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
+SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value,
+                                      const SaveRule& rule) {
     File& file = Cached(name);
-    if (file.storeFailed) return LoadValue(key, name, std::move(value), {});
+    if (file.storeFailed) return LoadValue(key, name, std::move(value), rule);
 
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
     if (file.unreadable) {
         file.keys = std::move(cached);
-        return LoadValue(key, name, std::move(value), {});
+        return LoadValue(key, name, std::move(value), rule);
     }
     const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
-    const bool replaced = Replace(file, key, value, {});
+    const bool replaced = Replace(file, key, value, rule);
     Json stored = std::exchange(file.keys, std::move(cached));
     if (!replaced) return value;
 

@@ -69,17 +69,17 @@ public:
     /// The same for code that must play on: of all failed stores, the first is told to the player.
     bool TryStoreCachedFile(std::string_view file = {});
 
-    /// Reads what is stored, whatever has been saved to the cache alone.
+    /// Reads what is stored, whatever has been saved to the cache alone, and decides it as `Load` does.
     template <class T>
-    T LoadFromFile(std::string_view key, std::string_view file, T fallback) {
-        FromSaveValue(LoadStoredValue(key, file, ToSaveValue(fallback)), fallback);
+    T LoadFromFile(std::string_view key, std::string_view file, T fallback, const SaveRule& rule = {}) {
+        FromSaveValue(LoadStoredValue(key, file, ToSaveValue(fallback), SaveRule::For<T>(rule)), fallback);
         return fallback;
     }
 
     /// Saves and tries to store.
     template <class T>
-    void SaveToFile(std::string_view key, std::string_view file, const T& value) {
-        Save(key, file, value);
+    void SaveToFile(std::string_view key, std::string_view file, const T& value, const SaveRule& rule = {}) {
+        Save(key, file, value, rule);
         TryStoreCachedFile(file);
     }
 
@@ -101,7 +101,8 @@ private:
 
     SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback,
                         const SaveRule& rule);
-    SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback);
+    SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback,
+                              const SaveRule& rule);
     /// Reads the key from the cached copy into `value`, which holds its default. One that cannot be used is
     /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
     bool Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule);

@@ -184,6 +184,7 @@ TEST_F(SaveProperties, ASetThatItsRuleRefusesIsRefusedAtOnceAndChangesNothing) {
 
 struct Score : MonoSaver<int> {
     int defaultValue() const override { return 3; }
+    SaveRule rule() const override { return SaveRange{0, 10}; }
     std::string GetId(const std::string& saveId) const override { return saveId + "_best"; }
 };
 
@@ -204,6 +205,24 @@ TEST_F(SaveProperties, AMonoSaverUsesItsOwnFileUnlessSavingIsOff) {
     EXPECT_EQ(saved->savedValue(), 8);
     saved->DeleteKey();
     EXPECT_FALSE(saved->KeyExist());
+}
+
+TEST_F(SaveProperties, AMonoSaverKeepsToItsRuleAsAPropertyDoes) {
+    Register<Score>();
+    dataFolder.Write("score", R"({"score_best": 99})");
+    std::vector<std::string> warnings;
+    serializer().warn = [&](const std::string& line) { warnings.push_back(line); };
+    const auto score = Spawn("components: {Score: {_saveId: score}}").FindOwn<Score>();
+
+    EXPECT_EQ(score->savedValue(), 3);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("score_best" cannot be used)")));
+    EXPECT_EQ(dataFolder.Read("score.damaged"), R"({"score_best": 99})");
+
+    EXPECT_THROW(score->Save(11), std::invalid_argument);
+    EXPECT_EQ(score->savedValue(), 3);
+    score->Save(10);
+    KillAndRestart();
+    EXPECT_EQ(Serializer(dataFolder.path()).Load("score_best", "score", 0), 10);
 }
 
 }  // namespace

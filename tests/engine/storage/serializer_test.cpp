@@ -303,6 +303,14 @@ TEST_F(SerializerTest, ADeletedKeyLeavesTheGoodCopyTooAndStaysDeleted) {
     EXPECT_EQ(saves->Load("level", file, 0), 0);
     EXPECT_EQ(saves->Load("other", file, 0), 1);
     EXPECT_THAT(warnings, ElementsAre());
+
+    // Nor does a key come back that the file had lost and that only the good copy holds.
+    folder.Write("Saves/Level.save.good", R"({"level": 4, "other": 1})");
+    Restart();
+    saves->DeleteKey("level", file);
+    Restart();
+    EXPECT_EQ(saves->Load("level", file, 0), 0);
+    EXPECT_THAT(warnings, ElementsAre());
 }
 
 TEST_F(SerializerTest, DropsAValueFarLargerThanTheGameSavesAndKeepsSmallUnknownOnes) {
