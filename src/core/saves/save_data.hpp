@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "core/saves/save_property.hpp"
@@ -10,14 +11,12 @@ namespace core {
 template <class T>
 class SaveData : public ISaveProperty {
 public:
-    /// `rule` names the range of each field that needs one.
-    SaveData(const std::string& key, T defaultValue, const engine::SaveRule& rule = {})
-        : property(key, std::move(defaultValue), rule) {
+    /// The record's fields state their ranges in its `VisitFields`.
+    SaveData(const std::string& key, T defaultValue) : property(key, std::move(defaultValue)) {
         SaveData::Save();
     }
-    SaveData(const std::string& key, const std::string& filePath, T defaultValue,
-             const engine::SaveRule& rule = {})
-        : property(key, filePath, std::move(defaultValue), rule) {
+    SaveData(const std::string& key, const std::string& filePath, T defaultValue)
+        : property(key, filePath, std::move(defaultValue)) {
         SaveData::Save();
     }
 
@@ -30,8 +29,14 @@ public:
     }
 
     bool autoSave() const override { return false; }
+    /// A record that its fields' ranges refuse is a `std::invalid_argument`, and the saved one comes back.
     void Save() override {
-        property.SetValue(_savedValue);
+        try {
+            property.SetValue(_savedValue);
+        } catch (const std::invalid_argument&) {
+            _savedValue = property.value();
+            throw;
+        }
         changed.Dispatch();
     }
     void Store() override { property.Store(); }

@@ -44,8 +44,9 @@ private:
 /// One saved bool, int, float or struct that `NamesItsFields`. Making one reads its file, and every set
 /// stores it.
 ///
-/// Its owner states with the key the `rule` of what it may hold, such as a count from 0 to a highest. A
-/// value that cannot be used gives way as `Serializer` tells, and the file that held it is kept as damaged.
+/// Its owner states with the key the `rule` of what it may hold, such as a count from 0 to a highest; a
+/// record's fields state theirs in its `VisitFields`. A stored value that cannot be used gives way as
+/// `Serializer` tells, and the file that held it is kept as damaged.
 ///
 /// Where the key or file is known only later, hold a `std::optional` and `emplace` it on first use.
 template <class T>
@@ -61,16 +62,18 @@ public:
                     const engine::SaveRule& rule = {})
         : BaseSaveProperty(filePath.empty() ? nullptr
                                             : SavedKey::Open(key, filePath, engine::ToSaveValue(defaultValue),
-                                                             rule, addToStorage)) {}
+                                                             engine::SaveRule::For<T>(rule), addToStorage)) {}
 
     /// Kept in the serializer's default file.
     TheSaveProperty(const std::string& key, T defaultValue, const engine::SaveRule& rule = {})
-        : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue), rule, true)) {}
+        : BaseSaveProperty(SavedKey::Open(key, {}, engine::ToSaveValue(defaultValue),
+                                          engine::SaveRule::For<T>(rule), true)) {}
 
     T value() const { return Typed(saved().value()); }
     T defaultValue() const { return Typed(saved().defaultValue()); }
 
-    /// Stores and dispatches `changed`, also when the value is the same and when storing fails.
+    /// Stores and dispatches `changed`, also when the value is the same and when storing fails. A value that
+    /// the rule refuses is a `std::invalid_argument`, and changes nothing.
     void SetValue(T value) {
         saved().Write(engine::ToSaveValue(value));
         if (_autoStore) Store();

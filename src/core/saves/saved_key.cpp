@@ -45,8 +45,8 @@ const SaveValue& SavedKey::value() {
 
 void SavedKey::Write(SaveValue value) {
     if (!_value) this->value();  // so that a damaged value is noticed, and kept, before it is replaced
-    // First, since it refuses what cannot be saved.
-    std::visit([this](const auto& typed) { Service<Serializer>().Save(key, filePath, typed); }, value);
+    // First, since it refuses what cannot be saved, or what the rule does not allow.
+    std::visit([this](const auto& typed) { Service<Serializer>().Save(key, filePath, typed, rule); }, value);
     _value = std::move(value);
     _changed = true;
 }

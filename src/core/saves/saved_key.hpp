@@ -25,7 +25,8 @@ public:
     /// What the file holds, where `rule` allows it: see `Serializer` for what takes its place.
     const engine::SaveValue& value();
     const engine::SaveValue& defaultValue() const { return _defaultValue; }
-    /// Changes the cached file, and leaves storing it to `Store`.
+    /// Changes the cached file, and leaves storing it to `Store`. A value that `rule` refuses, or that cannot
+    /// be saved, is a `std::invalid_argument` that names file and key, and changes nothing.
     void Write(engine::SaveValue value);
 
     bool isStorePending() const { return _changed; }

@@ -56,18 +56,37 @@ Json EncodeValue(const SaveValue& value) {
     return std::visit([](const auto& typed) { return Encode(typed); }, value);
 }
 
-bool IsFinite(const auto&) {
-    return true;
+std::string Described(const SaveRange& range) {
+    if (range.highest == SaveRange::none) return fmt::format("at least {}", range.lowest);
+    if (range.lowest == -SaveRange::none) return fmt::format("at most {}", range.highest);
+    return fmt::format("from {} to {}", range.lowest, range.highest);
 }
 
-bool IsFinite(float value) {
-    return std::isfinite(value);
+// Each `WhyRefused` is empty where a value may be saved, and otherwise says why not, of `subject`.
+
+std::string WhyRefused(std::string_view, const auto&, const SaveRange&) {
+    return {};
 }
 
-bool IsFinite(const SaveRecord& record) {
-    return std::ranges::all_of(record, [](const auto& field) {
-        return std::visit([](auto value) { return IsFinite(value); }, field.second);
-    });
+std::string WhyRefused(std::string_view subject, int number, const SaveRange& range) {
+    return range.Holds(number) ? "" : fmt::format("{} is {}, not {}", subject, number, Described(range));
+}
+
+std::string WhyRefused(std::string_view subject, float number, const SaveRange& range) {
+    if (!std::isfinite(number)) return fmt::format("{} is not a finite number", subject);
+    return range.Holds(number) ? "" : fmt::format("{} is {}, not {}", subject, number, Described(range));
+}
+
+std::string WhyRefusedValue(const auto& value, const SaveRule& rule) {
+    return WhyRefused("it", value, rule.range);
+}
+
+std::string WhyRefusedValue(const SaveRecord& record, const SaveRule& rule) {
+    for (const auto& [name, field] : record) {
+        const auto why = [&](auto value) { return WhyRefused("its " + name, value, rule.Of(name)); };
+        if (std::string refused = std::visit(why, field); !refused.empty()) return refused;
+    }
+    return {};
 }
 
 // Each `Decode` leaves what does not fit as it was, and returns whether everything fitted.
@@ -357,19 +376,20 @@ SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, Sav
     return value;
 }
 
-SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value) {
+SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value,
+                                      const SaveRule& rule) {
     File& file = Cached(name);
-    if (!file.mayReadAgain()) return LoadValue(key, name, std::move(value), {});
+    if (!file.mayReadAgain()) return LoadValue(key, name, std::move(value), rule);
 
     const std::string keyName(key);
     Json cached = std::move(file.keys);
     Read(file);
     if (file.state == File::State::Unreadable) {
         file.keys = std::move(cached);
-        return LoadValue(key, name, std::move(value), {});
+        return LoadValue(key, name, std::move(value), rule);
     }
     const Json read = file.keys.contains(keyName) ? file.keys[keyName] : Json();
-    const bool replaced = Replace(file, key, value, {});
+    const bool replaced = Replace(file, key, value, rule);
     Json stored = std::exchange(file.keys, std::move(cached));
     if (!replaced) return value;
 
@@ -394,11 +414,14 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     return true;
 }
 
-void Serializer::SaveToCache(std::string_view key, std::string_view name, const SaveValue& value) {
+void Serializer::SaveToCache(std::string_view key, std::string_view name, const SaveValue& value,
+                             const SaveRule& rule) {
     File& file = Cached(name);
-    if (!std::visit([](const auto& typed) { return IsFinite(typed); }, value))
+    const std::string refused =
+        std::visit([&](const auto& typed) { return WhyRefusedValue(typed, rule); }, value);
+    if (!refused.empty())
         throw std::invalid_argument(
-            fmt::format("{}: \"{}\" is not saved, as it is not a finite number", file.path.string(), key));
+            fmt::format("{}: \"{}\" is not saved, as {}", file.path.string(), key, refused));
     file.keys[std::string(key)] = EncodeValue(value);
 }
 

@@ -50,18 +50,18 @@ public:
     void CacheFile(std::string_view file = {});
 
     /// Reads from the cached copy. `T` is bool, int, float, a vector of strings or a struct that
-    /// `NamesItsFields`.
+    /// `NamesItsFields`, whose fields bring their own rule.
     template <class T>
     T Load(std::string_view key, std::string_view file, T fallback, const SaveRule& rule = {}) {
-        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback), rule), fallback);
+        FromSaveValue(LoadValue(key, file, ToSaveValue(fallback), SaveRule::For<T>(rule)), fallback);
         return fallback;
     }
 
     /// Writes to the cached copy only. A float that is not finite, also in a record, is a
-    /// `std::invalid_argument`, and leaves the cache as it was.
+    /// `std::invalid_argument`, and so is a value that `rule` refuses; either leaves the cache as it was.
     template <class T>
-    void Save(std::string_view key, std::string_view file, const T& value) {
-        SaveToCache(key, file, ToSaveValue(value));
+    void Save(std::string_view key, std::string_view file, const T& value, const SaveRule& rule = {}) {
+        SaveToCache(key, file, ToSaveValue(value), SaveRule::For<T>(rule));
     }
 
     /// Replaces the file with its cached copy, atomically and without waiting for the disk.
@@ -71,17 +71,17 @@ public:
     /// The same for code that must play on: of all failed stores, the first is told to the player.
     bool TryStoreCachedFile(std::string_view file = {});
 
-    /// Reads what is stored, whatever has been saved to the cache alone.
+    /// Reads what is stored, whatever has been saved to the cache alone, and decides it as `Load` does.
     template <class T>
-    T LoadFromFile(std::string_view key, std::string_view file, T fallback) {
-        FromSaveValue(LoadStoredValue(key, file, ToSaveValue(fallback)), fallback);
+    T LoadFromFile(std::string_view key, std::string_view file, T fallback, const SaveRule& rule = {}) {
+        FromSaveValue(LoadStoredValue(key, file, ToSaveValue(fallback), SaveRule::For<T>(rule)), fallback);
         return fallback;
     }
 
     /// Saves and tries to store.
     template <class T>
-    void SaveToFile(std::string_view key, std::string_view file, const T& value) {
-        Save(key, file, value);
+    void SaveToFile(std::string_view key, std::string_view file, const T& value, const SaveRule& rule = {}) {
+        Save(key, file, value, rule);
         TryStoreCachedFile(file);
     }
 
@@ -103,14 +103,16 @@ private:
 
     SaveValue LoadValue(std::string_view key, std::string_view file, SaveValue fallback,
                         const SaveRule& rule);
-    SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback);
+    SaveValue LoadStoredValue(std::string_view key, std::string_view file, SaveValue fallback,
+                              const SaveRule& rule);
     /// Reads the key from the cached copy into `value`, which holds its default. One that cannot be used is
     /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
     bool Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule);
     void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
     /// Returns whether there were any.
     bool DropLargeValues(File& file);
-    void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value);
+    void SaveToCache(std::string_view key, std::string_view file, const SaveValue& value,
+                     const SaveRule& rule);
 
     File& Cached(std::string_view name);
     void Read(File& file);

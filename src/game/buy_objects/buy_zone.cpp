@@ -26,9 +26,7 @@ void BuyZone::Describe(Class<BuyZone>& type) {
 }
 
 TheSaveProperty<bool>& BuyZone::isBought() const {
-    if (_isBought) return *_isBought;
-    const LevelSaveKey saved = levelSaveKey();
-    return _isBought.emplace(saved.key, level->GetFile(saved.file), false);
+    return OpenLevelSave(_isBought, *level, false);
 }
 
 LevelSaveKey BuyZone::levelSaveKey() const {

@@ -13,9 +13,7 @@ void FirstShowBox::Describe(Class<FirstShowBox>& type) {
 }
 
 TheSaveProperty<bool>& FirstShowBox::showed() {
-    if (_showed) return *_showed;
-    const LevelSaveKey saved = levelSaveKey();
-    return _showed.emplace(saved.key, level->GetFile(saved.file), false);
+    return OpenLevelSave(_showed, *level, false);
 }
 
 LevelSaveKey FirstShowBox::levelSaveKey() const {

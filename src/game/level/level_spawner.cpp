@@ -60,7 +60,7 @@ void RefuseSharedSaveKeys(SceneObject& level) {
         if (added) continue;
         const SceneObject& earlier = WrittenInLevel(first->second->sceneObject(), level);
         const std::string place = fmt::format("{} at {}", earlier.name(), earlier.source());
-        Refuse(component.sceneObject(), level, fmt::format(fmt::runtime(saved.clash), saved.key, place));
+        Refuse(component.sceneObject(), level, fmt::format(saved.clash, saved.key, place));
     }
 }
 

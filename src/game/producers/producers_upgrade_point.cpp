@@ -52,9 +52,7 @@ void ProducersUpgradePoint::Describe(Class<ProducersUpgradePoint>& type) {
 }
 
 SavedCount& ProducersUpgradePoint::upgradeLevel() const {
-    if (_level) return *_level;
-    const LevelSaveKey saved = levelSaveKey();
-    return _level.emplace(saved.key, level->GetFile(saved.file), _upgradeConfig->levels);
+    return OpenLevelSave(_level, *level, _upgradeConfig->levels);
 }
 
 LevelSaveKey ProducersUpgradePoint::levelSaveKey() const {

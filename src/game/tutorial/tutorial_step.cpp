@@ -17,9 +17,7 @@ void TutorialStep::Describe(Class<TutorialStep>& type) {
 }
 
 TheSaveProperty<bool>& TutorialStep::completedProperty() const {
-    if (_completed) return *_completed;
-    const LevelSaveKey saved = levelSaveKey();
-    return _completed.emplace(saved.key, level->GetFile(saved.file), false);
+    return OpenLevelSave(_completed, *level, false);
 }
 
 LevelSaveKey TutorialStep::levelSaveKey() const {

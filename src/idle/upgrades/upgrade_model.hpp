@@ -23,7 +23,7 @@ public:
     bool CanLevelUp() const { return level() < maxLevel(); }
     /// Does nothing at the highest level.
     void LevelUp();
-    /// Any level, and without `onUpgrade`.
+    /// Any level from 0 to the highest, and without `onUpgrade`.
     void SetLevel(int level) { levelProperty().SetValue(level); }
 
     TheSignal<> onUpgrade;

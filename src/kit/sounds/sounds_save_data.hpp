@@ -7,11 +7,10 @@
 
 namespace kit {
 
-/// Each from 0 to 1.
 struct SoundVolumes {
     void VisitFields(auto&& visit) {
-        visit("musicVolume", musicVolume);
-        visit("soundsVolume", soundsVolume);
+        visit("musicVolume", musicVolume, SaveRange{0, 1});
+        visit("soundsVolume", soundsVolume, SaveRange{0, 1});
     }
 
     float musicVolume = 1;
@@ -23,8 +22,7 @@ class SoundsSaveData : public SaveData<SoundVolumes> {
 public:
     using Data = SoundVolumes;
 
-    /// Each volume is held to its range by itself.
-    SoundsSaveData(const std::string& key, Data defaultValue);
+    SoundsSaveData(const std::string& key, Data defaultValue) : SaveData(key, defaultValue) {}
 
     float musicVolume() const { return savedValue().musicVolume; }
     void SetMusicVolume(float volume) { SetSavedValue({volume, soundsVolume()}); }

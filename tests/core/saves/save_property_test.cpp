@@ -1,5 +1,7 @@
 #include "core/saves/save_property.hpp"
 
+#include <fmt/format.h>
+
 #include <cerrno>
 
 #include "core/core_test.hpp"
@@ -131,8 +133,8 @@ TEST_F(SaveProperties, ARuleTravelsWithItsKeyAndEveryOwnerMustStateTheSame) {
 
 struct Volumes {
     void VisitFields(auto&& visit) {
-        visit("music", music);
-        visit("sounds", sounds);
+        visit("music", music, SaveRange{0, 1});
+        visit("sounds", sounds, SaveRange{0, 1});
     }
 
     float music = 1;
@@ -152,8 +154,37 @@ TEST_F(SaveProperties, ARecordIsWrittenWhenMadeAndSavedAfterEdits) {
     EXPECT_EQ(reread.savedValue().sounds, 0.25f);
 }
 
+TEST_F(SaveProperties, ASetThatItsRuleRefusesIsRefusedAtOnceAndChangesNothing) {
+    TheSaveProperty<int> level("level", file, 0, SaveRange{0, 5});
+    level.SetValue(2);
+    for (const int refused : {-1, 6}) {
+        EXPECT_THAT([&] { level.SetValue(refused); },
+                    testing::ThrowsMessage<std::invalid_argument>(
+                        testing::AllOf(HasSubstr("Saves/Test.save"), HasSubstr(R"("level")"),
+                                       HasSubstr(fmt::format("it is {}, not from 0 to 5", refused)))));
+    }
+    EXPECT_EQ(level.value(), 2);
+    EXPECT_EQ(level.changed.dispatchCount(), 1);
+    EXPECT_FALSE(level.isStorePending());
+
+    // A record is held to the ranges that its fields state.
+    SaveData<Volumes> volumes("volumes", file, Volumes());
+    volumes.savedValue().music = 0.5f;
+    volumes.Save();
+    volumes.savedValue().sounds = 1.5f;
+    EXPECT_THAT([&] { volumes.Save(); }, testing::ThrowsMessage<std::invalid_argument>(
+                                             HasSubstr("its sounds is 1.5, not from 0 to 1")));
+    EXPECT_EQ(volumes.savedValue().sounds, 1);
+    EXPECT_EQ(volumes.changed.dispatchCount(), 2);
+
+    SavesStorage::Store();
+    EXPECT_EQ(Stored("level"), 2);
+    EXPECT_EQ(Serializer(dataFolder.path()).Load("volumes", file, Volumes()).sounds, 1);
+}
+
 struct Score : MonoSaver<int> {
     int defaultValue() const override { return 3; }
+    SaveRule rule() const override { return SaveRange{0, 10}; }
     std::string GetId(const std::string& saveId) const override { return saveId + "_best"; }
 };
 
@@ -174,6 +205,24 @@ TEST_F(SaveProperties, AMonoSaverUsesItsOwnFileUnlessSavingIsOff) {
     EXPECT_EQ(saved->savedValue(), 8);
     saved->DeleteKey();
     EXPECT_FALSE(saved->KeyExist());
+}
+
+TEST_F(SaveProperties, AMonoSaverKeepsToItsRuleAsAPropertyDoes) {
+    Register<Score>();
+    dataFolder.Write("score", R"({"score_best": 99})");
+    std::vector<std::string> warnings;
+    serializer().warn = [&](const std::string& line) { warnings.push_back(line); };
+    const auto score = Spawn("components: {Score: {_saveId: score}}").FindOwn<Score>();
+
+    EXPECT_EQ(score->savedValue(), 3);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("score_best" cannot be used)")));
+    EXPECT_EQ(dataFolder.Read("score.damaged"), R"({"score_best": 99})");
+
+    EXPECT_THROW(score->Save(11), std::invalid_argument);
+    EXPECT_EQ(score->savedValue(), 3);
+    score->Save(10);
+    KillAndRestart();
+    EXPECT_EQ(Serializer(dataFolder.path()).Load("score_best", "score", 0), 10);
 }
 
 }  // namespace

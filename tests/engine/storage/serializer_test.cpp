@@ -262,8 +262,17 @@ TEST_F(SerializerTest, AValueWithinItsRuleAndAKeyNewToBothFilesAreNoDamage) {
     EXPECT_FALSE(exists(folder.path() / "Saves/Level.save.damaged"));
 }
 
+struct HeldVolumes {
+    float music = 1;
+    float sounds = 1;
+
+    void VisitFields(auto&& visit) {
+        visit("music", music, SaveRange{0, 1});
+        visit("sounds", sounds, SaveRange{0, 1});
+    }
+};
+
 TEST_F(SerializerTest, EachFieldOfARecordIsHeldToItsOwnRange) {
-    const SaveRule rule = SaveRule::OfFields({{"music", SaveRange{0, 1}}, {"sounds", SaveRange{0, 1}}});
     const std::pair<const char*, const char*> cases[] = {
         {R"({"music": 1.5, "sounds": 0.25})", R"({"music": 0.5, "sounds": 2})"},
         {R"({"sounds": 0.25})", R"({"music": 0.5})"},
@@ -275,11 +284,11 @@ TEST_F(SerializerTest, EachFieldOfARecordIsHeldToItsOwnRange) {
         folder.Write(file, fmt::format(R"({{"volumes": {}}})", cases[i].first));
         folder.Write("Saves/Level.save.good", fmt::format(R"({{"volumes": {}}})", cases[i].second));
         Restart();
-        EXPECT_THAT(saves->Load("volumes", file, Volumes{}, rule),
+        EXPECT_THAT(saves->Load("volumes", file, HeldVolumes{}),
                     testing::FieldsAre(used[i].first, used[i].second));
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("cannot be used")));
         Restart();
-        EXPECT_THAT(saves->Load("volumes", file, Volumes{}, rule),
+        EXPECT_THAT(saves->Load("volumes", file, HeldVolumes{}),
                     testing::FieldsAre(used[i].first, used[i].second));
         EXPECT_THAT(warnings, ElementsAre());
     }
@@ -293,6 +302,14 @@ TEST_F(SerializerTest, ADeletedKeyLeavesTheGoodCopyTooAndStaysDeleted) {
     Restart();
     EXPECT_EQ(saves->Load("level", file, 0), 0);
     EXPECT_EQ(saves->Load("other", file, 0), 1);
+    EXPECT_THAT(warnings, ElementsAre());
+
+    // Nor does a key come back that the file had lost and that only the good copy holds.
+    folder.Write("Saves/Level.save.good", R"({"level": 4, "other": 1})");
+    Restart();
+    saves->DeleteKey("level", file);
+    Restart();
+    EXPECT_EQ(saves->Load("level", file, 0), 0);
     EXPECT_THAT(warnings, ElementsAre());
 }
 
