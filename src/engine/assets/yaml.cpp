@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <ranges>
 #include <sstream>
+#include <type_traits>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <yaml-cpp/depthguard.h>
@@ -76,14 +78,14 @@ public:
         if (found == _anchors.end()) throw YAML::Exception(mark, "an alias cannot stand inside its anchor");
         // Counted before the copy is made: nested aliases multiply, and nine short lines can ask for
         // hundreds of millions of values.
-        const auto& [node, size] = found->second;
-        _repeated += size;
+        const Marked& marked = _marked[found->second];
+        _repeated += marked.size;
         if (_repeated > mostRepeated)
             throw DataError(
                 fmt::format("{}:{}: its aliases repeat more than {} values in all: write them out, "
                             "or nest fewer aliases inside anchors",
                             _file, mark.line + 1, mostRepeated));
-        Add(DataNode(node), YAML::NullAnchor, size);
+        Add(Copy(marked), YAML::NullAnchor, marked.size);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -150,6 +152,24 @@ private:
         std::size_t size = 1;
         /// A map's key that waits for its value.
         std::optional<DataNode> key;
+        /// Its children that anchors mark, by their place in `_marked`.
+        std::vector<std::size_t> marked;
+    };
+
+    /// What an anchor marks. A list or a map is not copied until an alias names it, as anchors nested in
+    /// anchors would copy their content once for each of them: it is found where it stands.
+    struct Marked {
+        /// A scalar, which holds nothing that could nest.
+        std::optional<DataNode> scalar;
+        /// Where a list or map stands: once the node that holds it is closed, it no longer moves.
+        const DataNode* node = nullptr;
+        /// Until then, in the children of `_open[level]`.
+        std::size_t level = 0;
+        std::size_t index = 0;
+        /// Of the node and all below it.
+        std::size_t size = 1;
+        /// As written, before its place in a map gives it the line of its key.
+        int line = 0;
     };
 
     DataNode Make(Kind kind, const YAML::Mark& mark) const {
@@ -159,12 +179,18 @@ private:
     void Close() {
         Open open = std::move(_open.back());
         _open.pop_back();
+        // The children no longer grow, and a moved node keeps them where they are.
+        static_assert(std::is_nothrow_move_constructible_v<DataNode>);
+        for (const std::size_t index : open.marked) {
+            Marked& marked = _marked[index];
+            marked.node = &open.node.children[marked.index];
+        }
         Add(std::move(open.node), open.anchor, open.size);
     }
 
     /// `size` counts the node and all below it.
     void Add(DataNode node, YAML::anchor_t anchor, std::size_t size) {
-        if (anchor != YAML::NullAnchor) _anchors.insert_or_assign(anchor, std::pair(node, size));
+        // No alias can follow the whole document.
         if (_open.empty()) {
             document = std::move(node);
             return;
@@ -172,19 +198,46 @@ private:
 
         Open& open = _open.back();
         open.size += size;
-        if (open.node.kind == Kind::List) {
-            open.node.children.push_back(std::move(node));
-        } else if (!open.key) {
+        if (open.node.kind == Kind::Map && !open.key) {
             if (node.kind != Kind::Scalar) Fail(node, "a key must be a plain name");
             for (const DataNode& earlier : open.node.children)
                 if (earlier.key == node.text) Fail(node, node.text + ": is given twice");
+            Mark(anchor, node, size);
             open.key = std::move(node);
-        } else {
+            return;
+        }
+        Mark(anchor, node, size);
+        if (open.node.kind == Kind::Map) {
             SetKey(node, open.key->text);
             node.line = open.key->line;
-            open.node.children.push_back(std::move(node));
             open.key.reset();
         }
+        open.node.children.push_back(std::move(node));
+    }
+
+    /// Called before the node takes its place in the innermost open one.
+    void Mark(YAML::anchor_t anchor, const DataNode& node, std::size_t size) {
+        if (anchor == YAML::NullAnchor) return;
+        Marked marked{.size = size, .line = node.line};
+        Open& open = _open.back();
+        if (node.kind == Kind::List || node.kind == Kind::Map) {
+            marked.level = _open.size() - 1;
+            marked.index = open.node.children.size();
+            open.marked.push_back(_marked.size());
+        } else {
+            marked.scalar = node;
+        }
+        _anchors.insert_or_assign(anchor, _marked.size());
+        _marked.push_back(std::move(marked));
+    }
+
+    DataNode Copy(const Marked& marked) const {
+        if (marked.scalar) return *marked.scalar;
+        DataNode copy = marked.node ? *marked.node : _open[marked.level].node.children[marked.index];
+        // As the anchor was written, before its place gave it a key.
+        SetKey(copy, "");
+        copy.line = marked.line;
+        return copy;
     }
 
     static void SetKey(DataNode& node, const std::string& key) {
@@ -203,7 +256,9 @@ private:
 
     const std::string& _file;
     std::vector<Open> _open;
-    std::map<YAML::anchor_t, std::pair<DataNode, std::size_t>> _anchors;
+    std::vector<Marked> _marked;
+    /// Each to its latest in `_marked`.
+    std::unordered_map<YAML::anchor_t, std::size_t> _anchors;
     /// By the aliases so far.
     std::size_t _repeated = 0;
 };
