@@ -3,6 +3,7 @@
 #include <sstream>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/depthguard.h>
@@ -152,6 +153,8 @@ private:
         std::size_t size = 1;
         /// A map's key that waits for its value.
         std::optional<DataNode> key;
+        /// The keys of a long map so far; a short one is quicker to scan.
+        std::unordered_set<std::string> keys;
         /// Its children that anchors mark, by their place in `_marked`.
         std::vector<std::size_t> marked;
     };
@@ -200,8 +203,7 @@ private:
         open.size += size;
         if (open.node.kind == Kind::Map && !open.key) {
             if (node.kind != Kind::Scalar) Fail(node, "a key must be a plain name");
-            for (const DataNode& earlier : open.node.children)
-                if (earlier.key == node.text) Fail(node, node.text + ": is given twice");
+            if (Repeats(open, node.text)) Fail(node, node.text + ": is given twice");
             Mark(anchor, node, size);
             open.key = std::move(node);
             return;
@@ -238,6 +240,18 @@ private:
         SetKey(copy, "");
         copy.line = marked.line;
         return copy;
+    }
+
+    /// Whether a map already has this key. A long map keeps a set of its keys, so that one of many keys is
+    /// read in linear time.
+    static bool Repeats(Open& open, const std::string& key) {
+        constexpr std::size_t scanned = 16;
+        const std::vector<DataNode>& children = open.node.children;
+        if (open.keys.empty()) {
+            if (children.size() < scanned) return std::ranges::count(children, key, &DataNode::key) > 0;
+            for (const DataNode& child : children) open.keys.insert(child.key);
+        }
+        return !open.keys.insert(key).second;
     }
 
     static void SetKey(DataNode& node, const std::string& key) {

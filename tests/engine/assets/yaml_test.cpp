@@ -63,4 +63,27 @@ TEST(Yaml, AnchorsThatNoAliasNamesCopyNothing) {
     EXPECT_LT(allocations(true) - plain, 10 * depth);
 }
 
+TEST(Yaml, AKeyGivenTwiceIsRefusedAtItsSecondLineInAMapOfAnySize) {
+    const std::string file = "keys.yaml";
+    const std::pair<int, int> cases[] = {{3, 1}, {16, 15}, {17, 0}, {17, 16}, {2'000, 0}, {2'000, 1'999}};
+    for (const auto& [keys, repeated] : cases) {
+        std::string yaml;
+        for (int key = 0; key < keys; ++key) yaml += fmt::format("key{}: {}\n", key, key);
+        yaml += fmt::format("key{}: again\n", repeated);
+        EXPECT_THAT([&] { DataNode::Parse(yaml, file); },
+                    ThrowsMessage<DataError>(
+                        StrEq(fmt::format("keys.yaml:{}: key{}: is given twice", keys + 1, repeated))));
+    }
+
+    // Each map has keys of its own.
+    std::string maps;
+    for (int map = 0; map < 40; ++map)
+        maps += fmt::format("map{}: {{{}}}\n", map,
+                            fmt::join(std::views::iota(0, 20) | std::views::transform([](int key) {
+                                          return fmt::format("k{}: 1", key);
+                                      }),
+                                      ", "));
+    EXPECT_EQ(DataNode::Parse(maps, file).children.size(), 40);
+}
+
 }  // namespace
