@@ -18,12 +18,15 @@ namespace {
 
 using Kind = DataNode::Kind;
 
-/// Where the first sequence that UTF-8 does not allow starts: a stray or missing continuation byte, an
-/// overlong form, a surrogate or a code past U+10FFFF. The text's size when there is none.
-std::size_t FindBadUtf8(std::string_view text) {
+/// Where the first byte starts that a YAML file may not hold: a control character other than tab, line feed
+/// and carriage return, NUL among them, or a sequence that UTF-8 does not allow (a stray or missing
+/// continuation byte, an overlong form, a surrogate or a code past U+10FFFF). The text's size when there is
+/// none.
+std::size_t FindBadByte(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         const auto lead = static_cast<unsigned char>(text[start]);
+        if (lead < 0x20 ? lead != '\t' && lead != '\n' && lead != '\r' : lead == 0x7f) return start;
         // The range that the byte after the lead may take; the later ones are always 0x80 to 0xbf.
         unsigned char low = 0x80, high = 0xbf;
         std::size_t length = 1;
@@ -50,16 +53,21 @@ std::size_t FindBadUtf8(std::string_view text) {
     return start;
 }
 
-void RefuseBadUtf8(std::string_view text, const std::string& file) {
-    const std::size_t bad = FindBadUtf8(text);
+void RefuseBadBytes(std::string_view text, const std::string& file) {
+    const std::size_t bad = FindBadByte(text);
     if (bad == text.size()) return;
     const std::string_view before = text.substr(0, bad);
     const auto line = std::ranges::count(before, '\n') + 1;
     const std::string_view start = before.substr(before.rfind('\n') + 1);
     const auto column = std::ranges::count_if(start, [](char byte) { return (byte & 0xc0) != 0x80; }) + 1;
-    throw DataError(
-        fmt::format("{}:{}: the text is not UTF-8 at column {} (byte {:#04x}): save the file as UTF-8", file,
-                    line, column, static_cast<unsigned char>(text[bad])));
+    const auto byte = static_cast<unsigned char>(text[bad]);
+    if (byte >= 0x80)
+        throw DataError(
+            fmt::format("{}:{}: the text is not UTF-8 at column {} (byte {:#04x}): save the file as UTF-8",
+                        file, line, column, byte));
+    const std::string what = byte == 0 ? "a NUL byte" : fmt::format("the control character {:#04x}", byte);
+    throw DataError(fmt::format("{}:{}: {} at column {}, which a YAML file may not hold: delete it", file,
+                                line, what, column));
 }
 
 /// Builds nodes straight from the parser's events, which is several times faster than its own tree.
@@ -281,7 +289,7 @@ private:
 
 DataNode DataNode::Parse(const std::string& yaml, const std::string& file) {
     // Checked once here, so that every text of every file is, and a name shows as written.
-    RefuseBadUtf8(yaml, file);
+    RefuseBadBytes(yaml, file);
     std::istringstream stream(yaml);
     NodeBuilder builder(file);
     try {

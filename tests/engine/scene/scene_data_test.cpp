@@ -6,6 +6,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -365,6 +366,10 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"children: [{name: \xf4\x90\x80\x80}]", "the text is not UTF-8 at column 19 (byte 0xf4)"},
         {"children: [{name: \xe2\x82\xac\x80}]", "the text is not UTF-8 at column 20 (byte 0x80)"},
         {"# \xc3\xa9t\xc3\xa9 \xc3", "the text is not UTF-8 at column 7 (byte 0xc3)"},
+        {"children: [{name: Harb\0or}]"s, "a NUL byte at column 23, which a YAML file may not hold"},
+        {"scale: 1\0"s, "a NUL byte at column 9, which a YAML file may not hold"},
+        {"children: [{name: \"Bell\a\"}]", "the control character 0x07 at column 24, which a YAML file"},
+        {"# caf\xc3\xa9\x7f", "the control character 0x7f at column 7"},
     };
     for (const auto& [line, message] : cases) {
         Restart();
@@ -421,6 +426,10 @@ TEST_F(SceneData, TextInEveryScriptLoadsAsWritten) {
     const std::string name = "Caf\u00e9 \u0080\u07ff \u0800\ud7ff\ue000\uffff \U00010000\U0010ffff";
     WriteAsset("written", "name: " + name);
     EXPECT_EQ(assets().LoadTemplate("written").name(), name);
+
+    // Tabs and the line ends of another system are no control characters to refuse.
+    WriteAsset("windows", "name: Tab\tStop\r\nactive: false\t# off\r\n");
+    EXPECT_EQ(assets().LoadTemplate("windows").name(), "Tab\tStop");
 }
 
 }  // namespace
