@@ -282,6 +282,32 @@ children: [{template: templates/row, with: {rows: $front}}])");
         ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: front refers to itself: front = 1 - $front")));
 }
 
+TEST_F(SceneData, AParameterThatNamesNothingOrComesBackToItselfIsRefusedThoughNothingUsesIt) {
+    WriteAsset("templates/spare", "params: {size: 1}\nname: Spare");
+    const std::pair<std::string, std::string> cases[] = {
+        {"params: {a: $nothing}", "broken.yaml:2: a: this file has no parameter nothing"},
+        {"params: {a: 1 + $nothing}", "broken.yaml:2: a: this file has no parameter nothing"},
+        {"params:\n  rows: 2\n  box: [$rows, ($nothing - 1) * 2]",
+         "broken.yaml:4: box: this file has no parameter nothing"},
+        {"params: {b: 2 - $b * 2}", "broken.yaml:2: b refers to itself: b = 2 - $b * 2"},
+        {"params:\n  a: $b\n  b: $a + 1", "broken.yaml:3: a and b refer to each other: a = $b, b = $a + 1"},
+        {"params:\n  c: $a * 2\n  a: 1 + $b\n  b: $c",
+         "broken.yaml:3: c, a and b refer to each other: c = $a * 2, a = 1 + $b, b = $c"},
+        {"children: [{template: templates/spare, with: {size: 1 + $nothing}}]",
+         "broken.yaml:2: size: this file has no parameter nothing"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Restart();
+        WriteAsset("broken", "name: Broken\n" + yaml);
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+
+    // A text that is no arithmetic names no parameter.
+    WriteAsset("texts", R"(params: {rows: 2, label: $rows of tiles, title: "Win $5 now", sum: $rows + 1}
+name: Texts)");
+    EXPECT_EQ(assets().LoadTemplate("texts").name(), "Texts");
+}
+
 TEST_F(SceneData, AFailureNamesWhereTheParametersOfItsNumbersAreGiven) {
     WriteAsset("templates/floor", R"(params: {front: ~, width: 2}
 components: {MeshRenderer: {mesh: {box: [$width, 0.2, $front * -1 + 3]}}})");
