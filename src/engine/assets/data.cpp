@@ -42,17 +42,36 @@ public:
 
     /// `place` is where the text is written, and has the parameters that it names.
     Arithmetic(std::string_view text, const Data& place, const DataScope* scope)
-        : _text(text), _written(text), _place(place), _scope(scope) {}
+        : _text(text), _written(text), _place(&place), _scope(scope) {}
 
     double Evaluate() {
         const double value = Sum();
         if (!Done()) Refuse();
         if (!(std::abs(value) <= std::numeric_limits<float>::max()))
-            _place.Fail(fmt::format("\"{}\" works out to a number too large", _written));
+            _place->Fail(fmt::format("\"{}\" works out to a number too large", _written));
         return value;
     }
 
+    /// The parameters that a text names, in the order written, if it reads as arithmetic; none if it does
+    /// not, as a text such as "$rows of tiles" does not. Nothing is worked out.
+    static std::vector<std::string_view> Names(std::string_view text) {
+        std::vector<std::string_view> names;
+        Arithmetic reading(text, names);
+        try {
+            reading.Sum();
+            if (reading.Done()) return names;
+        } catch (const NoArithmetic&) {
+            // A text, which names nothing.
+        }
+        return {};
+    }
+
 private:
+    struct NoArithmetic {};
+
+    Arithmetic(std::string_view text, std::vector<std::string_view>& names)
+        : _text(text), _written(text), _names(&names) {}
+
     double Sum() {
         for (double value = Product();;) {
             if (Take('+'))
@@ -70,7 +89,7 @@ private:
                 value *= Factor();
             } else if (Take('/')) {
                 const double divisor = Factor();
-                if (divisor == 0) _place.Fail("divides by zero");
+                if (divisor == 0 && !_names) _place->Fail("divides by zero");
                 value /= divisor;
             } else {
                 return value;
@@ -79,8 +98,10 @@ private:
     }
 
     double Factor() {
-        if (++_depth > deepestArithmetic)
-            _place.Fail(fmt::format("nests more than {} parentheses and minus signs", deepestArithmetic));
+        if (++_depth > deepestArithmetic) {
+            if (_names) throw NoArithmetic();
+            _place->Fail(fmt::format("nests more than {} parentheses and minus signs", deepestArithmetic));
+        }
         const double value = Term();
         --_depth;
         return value;
@@ -98,8 +119,12 @@ private:
             const std::string_view name = _text.substr(0, end);
             _text.remove_prefix(end);
             if (name.empty()) Refuse();
-            if (!_scope) _place.Fail("there are no parameters here");
-            return _scope->Number(name, _place);
+            if (_names) {
+                _names->push_back(name);
+                return 1;
+            }
+            if (!_scope) _place->Fail("there are no parameters here");
+            return _scope->Number(name, *_place);
         }
         // Digits only: the parser of numbers would also take words such as "inf".
         if (_text.empty() ||
@@ -128,7 +153,8 @@ private:
     void SkipSpaces() { _text.remove_prefix(std::min(_text.find_first_not_of(' '), _text.size())); }
 
     [[noreturn]] void Refuse() const {
-        _place.Fail(
+        if (_names) throw NoArithmetic();
+        _place->Fail(
             fmt::format("expected arithmetic of numbers and parameters, such as $rows * 2.6 + 0.4 or "
                         "(1.6 - $front) / 10, not \"{}\"",
                         _written));
@@ -136,8 +162,10 @@ private:
 
     std::string_view _text;
     const std::string_view _written;
-    const Data& _place;
-    const DataScope* _scope;
+    const Data* _place = nullptr;
+    const DataScope* _scope = nullptr;
+    /// Where the parameters that it names are kept, when it is only read and nothing is worked out.
+    std::vector<std::string_view>* _names = nullptr;
     int _depth = 0;
 };
 
@@ -318,6 +346,38 @@ double DataScope::Number(std::string_view name, const Data& user) const {
     const double number = value.number();
     _numbers.emplace(name, number);
     return number;
+}
+
+void DataScope::Check(std::string_view name, const Data& user) const {
+    if (_checked.contains(name)) return;
+    Parameter(name, user);
+    {
+        const Working working(*this, name);
+        if (const auto found = given.find(name); found != given.end()) {
+            // Written where the file is placed, of the parameters there, which cannot lead back here.
+            const Data& argument = found->second;
+            const DataScope* home = argument._parameterOf ? argument._parameterOf : argument._scope;
+            if (home) home->CheckNames(*argument._place, false);
+        } else {
+            CheckNames(*Written(name), true);
+        }
+    }
+    _checked.emplace(name);
+}
+
+void DataScope::CheckNames(const DataNode& written, bool follow) const {
+    std::vector<std::string_view> names;
+    if (written.kind == DataNode::Kind::Parameter)
+        names.push_back(std::string_view(written.text).substr(1));
+    else if (written.kind == DataNode::Kind::Scalar)
+        names = Arithmetic::Names(written.text);
+    for (const DataNode& child : written.children) CheckNames(child, false);
+
+    const Data place(written, this);
+    for (const std::string_view name : names) {
+        Parameter(name, place);
+        if (follow) Check(name, place);
+    }
 }
 
 const DataNode* DataScope::Written(std::string_view name) const {

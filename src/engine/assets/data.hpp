@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -119,6 +120,9 @@ struct DataScope {
     const Data& Parameter(std::string_view name, const Data& user) const;
     /// The number that it stands for, worked out once.
     double Number(std::string_view name, const Data& user) const;
+    /// Refuses, whether anything asks for it or not, a parameter whose value names a parameter that its
+    /// file does not have, or that comes back to itself: as `$name`, in arithmetic or inside a list or a map.
+    void Check(std::string_view name, const Data& user) const;
 
 private:
     friend class Data;
@@ -129,11 +133,14 @@ private:
     /// The parameter whose value is already known, or null.
     const Data* Known(std::string_view name) const;
     [[noreturn]] void RefuseCircle(std::string_view name) const;
+    /// `follow` goes on to check what each parameter that it names stands for, to find a circle.
+    void CheckNames(const DataNode& written, bool follow) const;
 
     /// Defaults as they are looked up; empty while one is.
     mutable std::map<std::string, std::optional<Data>, std::less<>> _defaults;
     mutable std::map<std::string, double, std::less<>> _numbers;
     mutable std::vector<std::string> _working;
+    mutable std::set<std::string, std::less<>> _checked;
 };
 
 }  // namespace engine

@@ -49,10 +49,11 @@ void TreeBuilder::ApplyFile(SceneObject& object, const std::string& path, const 
     for (const auto& [name, value] : scope.given)
         if (!scope.declared || !std::ranges::count(scope.declared->children, name, &DataNode::key))
             value.Fail(path + " has no such parameter");
-    // Each is looked up at once, so that a default that names nothing, or itself, is refused even unused.
+    // Each is checked at once, so that a value that names nothing, or comes back to itself, is refused even
+    // where nothing uses it.
     if (scope.declared)
         for (const DataNode& parameter : scope.declared->children)
-            scope.Parameter(parameter.key, Data(*declared));
+            scope.Check(parameter.key, Data(*declared));
 
     _files.push_back(path);
     Apply(object, Data(document, &scope));

@@ -6,6 +6,7 @@
 namespace {
 
 using namespace engine;
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -281,6 +282,32 @@ children: [{template: templates/row, with: {rows: $front}}])");
         ThrowsMessage<DataError>(HasSubstr("broken.yaml:2: front refers to itself: front = 1 - $front")));
 }
 
+TEST_F(SceneData, AParameterThatNamesNothingOrComesBackToItselfIsRefusedThoughNothingUsesIt) {
+    WriteAsset("templates/spare", "params: {size: 1}\nname: Spare");
+    const std::pair<std::string, std::string> cases[] = {
+        {"params: {a: $nothing}", "broken.yaml:2: a: this file has no parameter nothing"},
+        {"params: {a: 1 + $nothing}", "broken.yaml:2: a: this file has no parameter nothing"},
+        {"params:\n  rows: 2\n  box: [$rows, ($nothing - 1) * 2]",
+         "broken.yaml:4: box: this file has no parameter nothing"},
+        {"params: {b: 2 - $b * 2}", "broken.yaml:2: b refers to itself: b = 2 - $b * 2"},
+        {"params:\n  a: $b\n  b: $a + 1", "broken.yaml:3: a and b refer to each other: a = $b, b = $a + 1"},
+        {"params:\n  c: $a * 2\n  a: 1 + $b\n  b: $c",
+         "broken.yaml:3: c, a and b refer to each other: c = $a * 2, a = 1 + $b, b = $c"},
+        {"children: [{template: templates/spare, with: {size: 1 + $nothing}}]",
+         "broken.yaml:2: size: this file has no parameter nothing"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Restart();
+        WriteAsset("broken", "name: Broken\n" + yaml);
+        EXPECT_THAT([] { assets().LoadTemplate("broken"); }, ThrowsMessage<DataError>(HasSubstr(message)));
+    }
+
+    // A text that is no arithmetic names no parameter.
+    WriteAsset("texts", R"(params: {rows: 2, label: $rows of tiles, title: "Win $5 now", sum: $rows + 1}
+name: Texts)");
+    EXPECT_EQ(assets().LoadTemplate("texts").name(), "Texts");
+}
+
 TEST_F(SceneData, AFailureNamesWhereTheParametersOfItsNumbersAreGiven) {
     WriteAsset("templates/floor", R"(params: {front: ~, width: 2}
 components: {MeshRenderer: {mesh: {box: [$width, 0.2, $front * -1 + 3]}}})");
@@ -365,6 +392,10 @@ TEST_F(SceneData, BrokenDataNamesFileLineAndField) {
         {"children: [{name: \xf4\x90\x80\x80}]", "the text is not UTF-8 at column 19 (byte 0xf4)"},
         {"children: [{name: \xe2\x82\xac\x80}]", "the text is not UTF-8 at column 20 (byte 0x80)"},
         {"# \xc3\xa9t\xc3\xa9 \xc3", "the text is not UTF-8 at column 7 (byte 0xc3)"},
+        {"children: [{name: Harb\0or}]"s, "a NUL byte at column 23, which a YAML file may not hold"},
+        {"scale: 1\0"s, "a NUL byte at column 9, which a YAML file may not hold"},
+        {"children: [{name: \"Bell\a\"}]", "the control character 0x07 at column 24, which a YAML file"},
+        {"# caf\xc3\xa9\x7f", "the control character 0x7f at column 7"},
     };
     for (const auto& [line, message] : cases) {
         Restart();
@@ -421,6 +452,10 @@ TEST_F(SceneData, TextInEveryScriptLoadsAsWritten) {
     const std::string name = "Caf\u00e9 \u0080\u07ff \u0800\ud7ff\ue000\uffff \U00010000\U0010ffff";
     WriteAsset("written", "name: " + name);
     EXPECT_EQ(assets().LoadTemplate("written").name(), name);
+
+    // Tabs and the line ends of another system are no control characters to refuse.
+    WriteAsset("windows", "name: Tab\tStop\r\nactive: false\t# off\r\n");
+    EXPECT_EQ(assets().LoadTemplate("windows").name(), "Tab\tStop");
 }
 
 }  // namespace

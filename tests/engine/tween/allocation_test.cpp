@@ -1,16 +1,8 @@
 #include "engine/tween/tweens.hpp"
+#include "support/allocations.hpp"
 #include "support/engine_test.hpp"
 
-// AddressSanitizer sees every allocation; replacing `operator new` instead would blunt its checks.
 #ifdef __SANITIZE_ADDRESS__
-
-namespace {
-thread_local int allocations = 0;
-}
-
-extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
-    ++allocations;
-}
 
 namespace engine {
 namespace {
@@ -18,7 +10,7 @@ namespace {
 using TweenAllocationTest = support::EngineTest;
 
 TEST_F(TweenAllocationTest, StartingLoopingAndEndingTweensAllocatesNothing) {
-    const int atFirst = allocations;
+    const int atFirst = support::Allocations();
     int calls = 0;
     const auto count = [&calls] { ++calls; };
     for (int i = 0; i < 50; ++i) {
@@ -31,12 +23,12 @@ TEST_F(TweenAllocationTest, StartingLoopingAndEndingTweensAllocatesNothing) {
             .AppendCall(count)
             .Repeat(3);
     }
-    ASSERT_GT(allocations, atFirst) << "the counter is deaf";
+    ASSERT_GT(support::Allocations(), atFirst) << "the counter is deaf";
 
     Tweens& tweens = Service<Tweens>();
-    const int before = allocations;
+    const int before = support::Allocations();
     for (int frame = 0; frame < 60; ++frame) tweens.Step(0.02f, 0.02f);
-    EXPECT_EQ(allocations, before);
+    EXPECT_EQ(support::Allocations(), before);
     EXPECT_EQ(calls, 50 * 5);
     EXPECT_EQ(tween::Count(), 0);
 }
