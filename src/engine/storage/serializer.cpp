@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -185,8 +186,8 @@ std::optional<Json> ParseKeys(const std::string& text) {
     return std::optional<Json>(std::in_place, std::move(keys));
 }
 
-std::optional<Json> ReadKeys(const fs::path& path) {
-    const FileRead read = ReadOwnFile(path, largestFile);
+std::optional<Json> ReadKeys(const DataFolder& folder, const fs::path& name) {
+    const FileRead read = folder.Read(name, largestFile);
     if (read.found != Found::Content) return {};
     return ParseKeys(read.bytes);
 }
@@ -204,40 +205,22 @@ fs::path GoodCopyOf(const fs::path& path) {
 /// Reads the good copy once, and only when it is asked for.
 class GoodCopy {
 public:
-    GoodCopy(const fs::path& path, std::string_view key) : _path(GoodCopyOf(path)), _key(key) {}
+    GoodCopy(const DataFolder& folder, const fs::path& name, std::string_view key)
+        : _folder(folder), _name(GoodCopyOf(name)), _key(key) {}
 
     /// The good copy's value of the key, or null.
     const Json* value() {
-        if (!_keys) _keys = ReadKeys(_path).value_or(Json::object());
+        if (!_keys) _keys = ReadKeys(_folder, _name).value_or(Json::object());
         const auto found = _keys->find(_key);
         return found == _keys->end() ? nullptr : &*found;
     }
 
 private:
-    fs::path _path;
+    const DataFolder& _folder;
+    fs::path _name;
     std::string _key;
     std::optional<Json> _keys;
 };
-
-/// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
-/// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
-void SetAside(const fs::path& folder, const fs::path& name) {
-    const FileRead damaged = ReadOwnFile(folder / name, largestFile);
-    if (damaged.found == Found::Nothing) return;
-    if (damaged.found == Found::Unreadable)
-        throw StorageError(fmt::format("cannot set {} aside: {}", (folder / name).string(), damaged.why));
-    for (int number = 1;; ++number) {
-        const fs::path aside = name.native() + (number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
-        if (damaged.found == Found::Stranger) {
-            if (RenameFile(folder, name, aside.filename())) return;
-            continue;
-        }
-        const FileRead kept = ReadOwnFile(folder / aside, largestFile);
-        if (kept.found == Found::Nothing)
-            return ReplaceFile(folder, aside, damaged.bytes, Durability::Synced);
-        if (kept.found == Found::Content && kept.bytes == damaged.bytes) return;
-    }
-}
 
 std::string NormalName(std::string_view name) {
     const fs::path path = fs::path(name.empty() ? Serializer::defaultFile : name).lexically_normal();
@@ -262,6 +245,12 @@ struct Serializer::File {
     bool unsynced = false;
     /// It is there, but the system gives none of it, so nothing may replace it or its good copy.
     bool unreadable = false;
+    /// What the system gives none of: the file or its good copy.
+    fs::path unreadablePath;
+    /// It was not there when it was last read, so nothing of it is kept as damaged.
+    bool missing = false;
+    /// What the player was last told of its stores, until one succeeds.
+    std::string toldFailure;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -270,27 +259,65 @@ Serializer::Serializer(fs::path folder) : warn(Warn), _folder(std::move(folder))
 
 Serializer::~Serializer() = default;
 
-void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
-    const auto refuse = [](const fs::path& path, const std::string& why) {
-        throw StorageError(
-            fmt::format("{} cannot be read ({}). The game starts once it can read it, or once it "
-                        "is moved away, which starts what it holds afresh",
-                        path.string(), why));
+void Serializer::RefuseUnreadableFiles(const DataFolder& folder, const std::vector<std::string>& folders) {
+    const auto shown = [&](const fs::path& name) {
+        return (folder.path() / name).lexically_normal().string();
     };
-    std::error_code error;
-    fs::path last = folder;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        last = entry->path();
-        // Drafts and damaged copies are never read as saves.
-        const std::string name = last.filename();
-        if (name.ends_with(".new") || name.find(".damaged") != std::string::npos) continue;
-        if (const FileRead read = ReadOwnFile(last, largestFile); read.found == Found::Unreadable)
-            refuse(last, read.why);
+    const auto refuse = [&](const fs::path& name, const std::string& why, std::string_view afterwards) {
+        throw StorageError(fmt::format(
+            "{} cannot be read ({}). The game starts once it can read it, or once it is moved away, {}",
+            shown(name), why, afterwards));
+    };
+    const auto refuseLink = [&](const fs::path& name) {
+        throw StorageError(fmt::format(
+            "{} is a link, and the game follows no link in its data folder. It starts once a folder stands "
+            "there in its place, such as the one that the link leads to, moved there, or once the link is "
+            "removed, which starts the saves that it would hold afresh",
+            shown(name)));
+    };
+    // What moving an unreadable file away leads to.
+    const auto afterwards = [&](const fs::path& name) -> std::string {
+        const bool isGoodCopy = name.extension() == ".good";
+        const fs::path other = isGoodCopy ? name.parent_path() / name.stem() : GoodCopyOf(name);
+        if (!ReadKeys(folder, other)) return "which starts what it holds afresh";
+        if (isGoodCopy) return fmt::format("and {} goes on without it", other.filename().string());
+        return "and its last good copy takes over";
+    };
+    const auto checkFile = [&](const fs::path& name) {
+        if (const FileRead read = folder.Read(name, largestFile); read.found == Found::Unreadable)
+            refuse(name, read.why, afterwards(name));
+    };
+    const std::function<void(const fs::path&)> checkFolder = [&](const fs::path& name) {
+        const FolderList list = folder.List(name);
+        if (list.found == Found::Unreadable)
+            refuse(name, list.why, "which starts the saves that it holds afresh");
+        for (const FolderEntry& entry : list.entries) {
+            // Drafts and damaged copies are never read as saves.
+            if (entry.name.ends_with(".new") || entry.name.find(".damaged") != std::string::npos) continue;
+            const fs::path child = name / entry.name;
+            if (entry.type == fs::file_type::directory)
+                checkFolder(child);
+            else if (entry.leadsToFolder)
+                refuseLink(child);
+            else
+                checkFile(child);
+        }
+    };
+
+    const FolderList top = folder.List("");
+    if (top.found == Found::Unreadable) refuse("", top.why, "which starts the game afresh");
+    const std::string goodCopy = GoodCopyOf(std::string(defaultFile));
+    for (const FolderEntry& entry : top.entries) {
+        const bool kept = std::ranges::any_of(folders, [&](const std::string& saves) {
+            return (fs::path(saves) / "").lexically_normal() == fs::path(entry.name) / "";
+        });
+        if (entry.name == defaultFile || entry.name == goodCopy)
+            checkFile(entry.name);
+        else if (kept && entry.type == fs::file_type::symlink)
+            refuseLink(entry.name);
+        else if (kept && entry.type == fs::file_type::directory)
+            checkFolder(entry.name);
     }
-    // Where a folder cannot be opened, it is the last that was found.
-    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
-        refuse(last, error.message());
 }
 
 void Serializer::CacheFile(std::string_view name) {
@@ -315,16 +342,16 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
     File& file = Cached(name);
     const bool cached = file.keys.erase(std::string(key)) > 0;
     // Else the value would come back from the good copy, as one that the file had lost.
-    if (cached || GoodCopy(file.path, key).value()) TryStore(file, Durability::Synced);
+    if (cached || GoodCopy(_folder, file.name, key).value()) TryStore(file, Durability::Synced);
 }
 
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
     if (!file.damagedKeys.emplace(key).second) return;
-    warn(fmt::format("{}: the value of \"{}\" {}; the file is kept with the ending .damaged",
-                     file.path.string(), Shown(key), why));
-    if (file.damagedKeys.size() > 1) return;
+    warn(fmt::format("{}: the value of \"{}\" {}{}", file.path.string(), Shown(key), why,
+                     file.missing ? "" : "; the file is kept with the ending .damaged"));
+    if (file.damagedKeys.size() > 1 || file.missing) return;
     try {
-        SetAside(_folder, file.name);
+        _folder.SetAside(file.name, largestFile, probe);
     } catch (const StorageError&) {
         file.mustSetAside = true;
     }
@@ -369,7 +396,7 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const auto found = file.keys.find(name);
     const bool dropped = file.droppedKeys.contains(key) && found == file.keys.end();
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
-    GoodCopy goodCopy(file.path, key);
+    GoodCopy goodCopy(_folder, file.name, key);
     // What a file that the system will not let be read lacks, it has not lost.
     const Holder good = [&]() -> const Json* { return file.unreadable ? nullptr : goodCopy.value(); };
     if (Decide(read, good, value, rule)) return false;
@@ -391,14 +418,15 @@ Serializer::File& Serializer::Cached(std::string_view name) {
     const std::string normal = NormalName(name);
     auto& file = _files[normal];
     if (!file) {
-        file = std::make_unique<File>(_folder / normal, normal);
+        file = std::make_unique<File>(_folder.path() / normal, normal);
         Read(*file);
     }
     return *file;
 }
 
 void Serializer::Read(File& file) {
-    const FileRead read = ReadOwnFile(file.path, largestFile);
+    const FileRead read = _folder.Read(file.name, largestFile);
+    file.missing = read.found == Found::Nothing;
     if (read.found == Found::Nothing) {
         file.keys = Json::object();
     } else if (read.found == Found::Unreadable) {
@@ -413,7 +441,7 @@ void Serializer::Read(File& file) {
 
 void Serializer::Recover(File& file, std::string_view why) {
     const fs::path goodPath = GoodCopyOf(file.path);
-    const FileRead good = ReadOwnFile(goodPath, largestFile);
+    const FileRead good = _folder.Read(GoodCopyOf(file.name), largestFile);
     if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
 
     const auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
@@ -428,6 +456,7 @@ void Serializer::Recover(File& file, std::string_view why) {
 void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
     file.storeFailed = true;  // so that it is not read again, over what the cache holds
     if (std::exchange(file.unreadable, true)) return;
+    file.unreadablePath = path;
     warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
                      path.string(), why));
 }
@@ -453,19 +482,24 @@ bool Serializer::DropLargeValues(File& file) {
 void Serializer::Store(File& file, Durability durability) {
     file.unsynced = file.storeFailed = true;
     if (file.unreadable)
-        throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
-    if (file.mustSetAside) SetAside(_folder, file.name);
+        throw StorageError(fmt::format("{} cannot be read, so neither {} nor its last good copy is replaced",
+                                       file.unreadablePath.string(), file.path.filename().string()));
+    if (file.mustSetAside) _folder.SetAside(file.name, largestFile, probe);
     file.mustSetAside = false;
 
     const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    ReplaceFile(_folder, file.name, text, durability, probe);
+    for (const std::string& line : _folder.Replace(file.name, text, durability, probe)) warn(line);
     file.storeFailed = false;
+    file.missing = false;
 
     const bool syncing = durability == Durability::Synced;
-    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
+    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return file.toldFailure.clear();
     file.goodCopyTime = Clock::now();
-    ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
+    for (const std::string& line : _folder.Replace(GoodCopyOf(file.name), text,
+                                                   syncing ? Durability::Synced : Durability::Ordered, probe))
+        warn(line);
     file.unsynced = !syncing;
+    file.toldFailure.clear();
 }
 
 bool Serializer::TryStore(File& file, Durability durability) {
@@ -473,10 +507,20 @@ bool Serializer::TryStore(File& file, Durability durability) {
         Store(file, durability);
         return true;
     } catch (const StorageError& error) {
-        if (!std::exchange(_warnedOfFailedStore, true))
-            warn(fmt::format("progress is not being saved: {}", error.what()));
+        WarnOfFailedStore(file, error);
         return false;
     }
+}
+
+void Serializer::WarnOfFailedStore(File& file, const StorageError& error) {
+    // The file itself may have been stored, and only its last good copy not.
+    const std::string failure = file.storeFailed
+                                    ? fmt::format("progress is not being saved: {}", error.what())
+                                    : fmt::format("{} is saved, but its last good copy is not kept: {}",
+                                                  file.path.string(), error.what());
+    if (failure == file.toldFailure) return;
+    warn(failure);
+    file.toldFailure = failure;
 }
 
 }  // namespace engine

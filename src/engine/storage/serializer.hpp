@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/storage/files.hpp"
+#include "engine/storage/data_folder.hpp"
 #include "engine/storage/save_value.hpp"
 
 namespace engine {
@@ -39,10 +40,11 @@ public:
     explicit Serializer(std::filesystem::path folder);
     ~Serializer();
 
-    /// For the start of a game: throws `StorageError`, saying what to do, where a file in the folder is there
-    /// but cannot be read, other than a draft or a damaged copy. A save that cannot be read would play
-    /// afresh, and store nothing.
-    static void RefuseUnreadableFiles(const std::filesystem::path& folder);
+    /// For the start of a game: throws `StorageError`, saying what to do, where a save is there but cannot be
+    /// read, or is below a link in place of a folder. A save that cannot be read would play afresh, and
+    /// store nothing. It looks at the default file and its good copy, and at every file below `folders`
+    /// other than drafts and damaged copies, whatever it is named; nothing else that the data folder holds.
+    static void RefuseUnreadableFiles(const DataFolder& folder, const std::vector<std::string>& folders);
 
     /// Reads the file anew, unless its cached copy holds values whose store failed.
     void CacheFile(std::string_view file = {});
@@ -66,7 +68,8 @@ public:
     /// After a `StorageError` the old file is whole, and the values go out with the next store.
     void StoreCachedFile(std::string_view file = {});
 
-    /// The same for code that must play on: of all failed stores, the first is told to the player.
+    /// The same for code that must play on. A failure is told to the player once, and again after the file
+    /// has been stored since.
     bool TryStoreCachedFile(std::string_view file = {});
 
     /// Reads what is stored, whatever has been saved to the cache alone.
@@ -119,9 +122,11 @@ private:
     void Store(File& file, Durability durability);
     bool TryStore(File& file, Durability durability);
 
-    std::filesystem::path _folder;
+    /// Warns of a failed store, unless that was told since the file was last stored.
+    void WarnOfFailedStore(File& file, const StorageError& error);
+
+    DataFolder _folder;
     std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
-    bool _warnedOfFailedStore = false;
 };
 
 }  // namespace engine
