@@ -218,7 +218,8 @@ std::string RenameAside(int folder, const std::string& file, const std::function
         const int error = RenameWithoutReplacing(folder, file, aside, probe);
         if (error == 0 || error == ENOENT) return aside;
         if (error != EEXIST && error != ENOTEMPTY)
-            throw StorageError(fmt::format("cannot set {} aside: {}", shown.string(), std::strerror(error)));
+            throw StorageError(fmt::format("cannot set {} aside: {}", shown.string(), std::strerror(error)),
+                               std::strerror(error));
     }
 }
 
@@ -275,7 +276,8 @@ std::vector<std::string> DataFolder::Replace(const fs::path& name, std::string_v
         if (error == 0) return;
         descriptor = Descriptor();
         if (home.folder) unlinkat(home.folder.get(), draft.c_str(), 0);
-        throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)));
+        throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)),
+                           Reason(error, home.where));
     };
     // What cannot be replaced by a file, a folder among them, is kept under a name of its own.
     const auto clear = [&](const std::string& place, bool isDraft) {
@@ -319,14 +321,16 @@ bool DataFolder::Rename(const fs::path& from, const fs::path& to) const {
     if (error == 0 || error == ENOENT) return true;
     if (error == EEXIST || error == ENOTEMPTY) return false;
     throw StorageError(fmt::format("cannot rename {} to {}: {}", (_folder / from).string(),
-                                   to.filename().string(), Reason(error, home.where)));
+                                   to.filename().string(), Reason(error, home.where)),
+                       Reason(error, home.where));
 }
 
 fs::path DataFolder::SetAside(const fs::path& name, std::uintmax_t largest, const WriteProbe& probe) const {
     const FileRead damaged = Read(name, largest);
     if (damaged.found == Found::Nothing) return {};
     if (damaged.found == Found::Unreadable)
-        throw StorageError(fmt::format("cannot set {} aside: {}", (_folder / name).string(), damaged.why));
+        throw StorageError(fmt::format("cannot set {} aside: {}", (_folder / name).string(), damaged.why),
+                           damaged.why);
     for (int number = 1;; ++number) {
         const fs::path aside = name.parent_path() / Aside(name.filename(), number);
         if (damaged.found == Found::Stranger) {
@@ -346,7 +350,8 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
     const Entered home = EnterFolderOf(*this, name, /*make=*/true);
     const fs::path path = _folder / name;
     const auto fail = [&](int error) {
-        throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)));
+        throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)),
+                           Reason(error, home.where));
     };
     if (!home.folder) fail(home.error);
     const std::string file = name.filename();

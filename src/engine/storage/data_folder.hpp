@@ -11,7 +11,11 @@
 namespace engine {
 
 struct StorageError : std::runtime_error {
-    using runtime_error::runtime_error;
+    explicit StorageError(const std::string& what, std::string cause = {})
+        : runtime_error(what), cause(cause.empty() ? what : std::move(cause)) {}
+
+    /// Why, without the file: the same for every file that fails for one reason, such as a full disk.
+    std::string cause;
 };
 
 enum class Durability {

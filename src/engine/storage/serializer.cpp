@@ -493,13 +493,18 @@ void Serializer::Store(File& file, Durability durability) {
     file.missing = false;
 
     const bool syncing = durability == Durability::Synced;
-    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return file.toldFailure.clear();
+    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return Stored(file);
     file.goodCopyTime = Clock::now();
     for (const std::string& line : _folder.Replace(GoodCopyOf(file.name), text,
                                                    syncing ? Durability::Synced : Durability::Ordered, probe))
         warn(line);
     file.unsynced = !syncing;
+    Stored(file);
+}
+
+void Serializer::Stored(File& file) {
     file.toldFailure.clear();
+    std::erase_if(_toldCauses, [&](const auto& told) { return told.second == file.name; });
 }
 
 bool Serializer::TryStore(File& file, Durability durability) {
@@ -518,9 +523,12 @@ void Serializer::WarnOfFailedStore(File& file, const StorageError& error) {
                                     ? fmt::format("progress is not being saved: {}", error.what())
                                     : fmt::format("{} is saved, but its last good copy is not kept: {}",
                                                   file.path.string(), error.what());
-    if (failure == file.toldFailure) return;
+    // One cause, such as a full disk, is told once for all the files that it fails.
+    const std::string cause = fmt::format("{}: {}", file.storeFailed ? "file" : "good copy", error.cause);
+    if (failure == file.toldFailure || _toldCauses.contains(cause)) return;
     warn(failure);
     file.toldFailure = failure;
+    _toldCauses[cause] = file.name;
 }
 
 }  // namespace engine

@@ -68,8 +68,9 @@ public:
     /// After a `StorageError` the old file is whole, and the values go out with the next store.
     void StoreCachedFile(std::string_view file = {});
 
-    /// The same for code that must play on. A failure is told to the player once, and again after the file
-    /// has been stored since.
+    /// The same for code that must play on. A failure is told to the player once for the file, and again
+    /// after it has been stored since; one cause that fails several files is told once, until the file that
+    /// it was told of is stored.
     bool TryStoreCachedFile(std::string_view file = {});
 
     /// Reads what is stored, whatever has been saved to the cache alone.
@@ -124,9 +125,13 @@ private:
 
     /// Warns of a failed store, unless that was told since the file was last stored.
     void WarnOfFailedStore(File& file, const StorageError& error);
+    /// Once the file has been stored, and its good copy too where that was due.
+    void Stored(File& file);
 
     DataFolder _folder;
     std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
+    /// Each cause of a failure that has been told, with the file that it was told of, until that is stored.
+    std::map<std::string, std::filesystem::path, std::less<>> _toldCauses;
 };
 
 }  // namespace engine

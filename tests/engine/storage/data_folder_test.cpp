@@ -107,6 +107,7 @@ TEST(DataFolder, AppendsToAFileOfItsOwnAndSetsAsideWhatElseStandsThere) {
                 data.Append("Analytics.jsonl", "second\n");
             });
             if (reader >= 0) close(reader);
+            ASSERT_EQ(fs::symlink_status(log).type(), fs::file_type::regular);
             EXPECT_EQ(folder.Read("data/Analytics.jsonl"), "first\nsecond\n");
             EXPECT_EQ(fs::symlink_status(log.native() + ".damaged").type(), kept);
             EXPECT_EQ(exists(outside), wasOutside);

@@ -383,14 +383,13 @@ TEST_F(SerializerTest, AKillAtAnyStepLeavesTheOldContentOrTheNew) {
     }
 }
 
-TEST_F(SerializerTest, SaysOnceForEachFileThatItCannotSaveAndCatchesUpAtSync) {
+TEST_F(SerializerTest, SaysOnceThatItCannotSaveForOneCauseAndCatchesUpAtSync) {
     FailAt(WriteStep::Open);
     for (int pixels = 1; pixels <= 3; ++pixels) saves->SaveToFile("pixels", file, pixels);
     saves->SaveToFile("other", {}, true);
     FailAt(WriteStep::Sync);
     saves->Sync();
-    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("not being saved"), HasSubstr("Level.save")),
-                                      AllOf(HasSubstr("not being saved"), HasSubstr("Settings.save"))));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("not being saved")));
     EXPECT_EQ(folder.Read(file), "");
 
     saves->probe = nullptr;
@@ -414,15 +413,24 @@ TEST_F(SerializerTest, TellsWhatFailedToStoreAndTellsAgainAfterAStoreThatWorked)
                                   HasSubstr("Level.save.good: No space left"))));
     EXPECT_THAT(folder.Read(file), HasSubstr(R"("pixels": 1)"));
 
+    // A full disk is told once for all the files that it fails, and another cause apart.
     warnings.clear();
-    failAt(".save");
+    saves->probe = [](WriteStep step, const fs::path& path) {
+        if (step != WriteStep::Open) return 0;
+        return path.filename() == "Broken.save" ? EIO : path.native().ends_with(".save") ? ENOSPC : 0;
+    };
     for (int pixels = 2; pixels <= 4; ++pixels) saves->SaveToFile("pixels", file, pixels);
+    saves->SaveToFile("level", "Saves/Full.save", 1);
+    saves->SaveToFile("level", "Saves/Broken.save", 1);
     saves->probe = nullptr;
     saves->SaveToFile("pixels", file, 5);
     failAt(".save");
     saves->SaveToFile("pixels", file, 6);
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("progress is not being saved"),
-                                      HasSubstr("progress is not being saved")));
+    EXPECT_THAT(
+        warnings,
+        ElementsAre(AllOf(HasSubstr("progress is not being saved"), HasSubstr("Level.save: No space")),
+                    AllOf(HasSubstr("progress is not being saved"), HasSubstr("Broken.save: Input")),
+                    AllOf(HasSubstr("progress is not being saved"), HasSubstr("Level.save: No space"))));
     EXPECT_THAT(folder.Read(file), HasSubstr(R"("pixels": 5)"));
 }
 
