@@ -8,6 +8,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#if __has_include(<linux/openat2.h>)
+#include <linux/openat2.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -165,12 +169,28 @@ Descriptor OpenTop(const DataFolder& data, bool make) {
     return folder;
 }
 
+/// All of `folders` at once, where the system can refuse each link on the way itself; else nothing.
+Descriptor OpenBeneath(int top, const fs::path& folders) {
+#if defined(SYS_openat2) && defined(RESOLVE_NO_SYMLINKS)
+    open_how how{.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC,
+                 .mode = 0,
+                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS};
+    return Descriptor(static_cast<int>(syscall(SYS_openat2, top, folders.c_str(), &how, sizeof how)));
+#else
+    return {};
+#endif
+}
+
 /// Opens every folder of `folders` in turn, below the data folder and never through a link; makes them where
 /// missing if `make`.
 Entered Enter(const DataFolder& data, const fs::path& folders, bool make) {
     CheckName(folders);
     Entered entered{.folder = OpenTop(data, make)};
     if (!entered.folder) return {.error = errno, .where = data.path()};
+    if (folders.empty()) return entered;
+    // One call where the system allows it. Otherwise, or where something is missing or in the way, folder by
+    // folder, which makes what is missing and names what is in the way.
+    if (Descriptor all = OpenBeneath(entered.folder.get(), folders)) return {.folder = std::move(all)};
     fs::path where;
     for (const fs::path& part : folders) {
         if (part == "." || part.empty()) continue;
