@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <random>
 
+#include "core/saves/save_paths.hpp"
 #include "engine/runtime/command_line.hpp"
 #include "engine/runtime/runtime.hpp"
 #include "engine/runtime/service.hpp"
 #include "engine/scene/scene_loader.hpp"
-#include "engine/storage/files.hpp"
 #include "engine/storage/serializer.hpp"
 #include "game/classes.hpp"
 #include "platform/analytics_log.hpp"
@@ -44,8 +44,9 @@ void Play(const engine::CommandLine& line) {
                                    .registerClasses = game::RegisterClasses,
                                    .seed = std::random_device()(),
                                    .version = DAUBERY_VERSION};
-    const engine::FolderLock lock(options.dataFolder);
-    engine::Serializer::RefuseUnreadableFiles(options.dataFolder);
+    const engine::DataFolder data(options.dataFolder);
+    const engine::FolderLock lock(data);
+    engine::Serializer::RefuseUnreadableFiles(data, {core::SavePaths::defaultPath});
     platform::Window window(size);
     const auto soundCard = platform::SoundCard::Open();
     platform::CurlClient web;

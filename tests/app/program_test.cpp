@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include "app/desktop.hpp"
 
@@ -163,6 +164,72 @@ TEST_F(ProgramTest, ASecondCopyTouchesNothingButMayStartOnceTheFirstIsKilled) {
     first.Wait();
     Process third = StartShowcase(desktop);
     EXPECT_TRUE(Eventually([&] { return desktop.Find(playerRing).area > 50; })) << third.errors();
+}
+
+/// The game and the bot check the data folder alike before they open a window or play. The check runs with
+/// no right to read what a file's mode forbids, as it would for a player, also where the test runs as root.
+TEST(StartCheck, TheGameAndTheBotRefuseASaveThatCannotBeReadOrALinkedFolderButNothingElse) {
+    struct Program {
+        const char* path;
+        const char* options;
+        int codeOnceChecked;
+        const char* errorsOnceChecked;
+    };
+    const Program programs[] = {{DAUBERY_PROGRAM, "", 1, "daubery: there is no display[^\n]*\n"},
+                                {DAUBERY_BOT, "--levels 0", 0, ""}};
+    struct Case {
+        const char* name;
+        std::function<void(const TemporaryFolder&)> make;
+        const char* refusal;  ///< nothing where the check lets it start
+    };
+    const TemporaryFolder elsewhere;
+    const Case cases[] = {
+        {"a save that cannot be read",
+         [](const TemporaryFolder& saves) {
+             saves.Write("Saves/meadow/Image.save.good", R"({"ImageColoredPixes": 250})");
+             saves.Write("Saves/meadow/Image.save", R"({"ImageColoredPixes": 250})");
+             std::filesystem::permissions(saves.path() / "Saves/meadow/Image.save",
+                                          std::filesystem::perms::none);
+         },
+         "[^\n]*/Saves/meadow/Image.save cannot be read \\(Permission denied\\)\\. The game starts once it "
+         "can "
+         "read it, or once it is moved away, and its last good copy takes over"},
+        {"a link in place of a level's folder",
+         [&](const TemporaryFolder& saves) {
+             elsewhere.Write("Image.save", R"({"ImageColoredPixes": 250})");
+             create_directories(saves.path() / "Saves");
+             create_symlink(elsewhere.path(), saves.path() / "Saves/meadow");
+         },
+         "[^\n]*/Saves/meadow is a link, and the game follows no link in its data folder\\. [^\n]*"},
+        {"a file system's folder that the game does not keep",
+         [](const TemporaryFolder& saves) {
+             saves.Write("lost+found/1234", "");
+             std::filesystem::permissions(saves.path() / "lost+found", std::filesystem::perms::none);
+         },
+         nullptr},
+    };
+    const std::string withoutRights =
+        geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+    for (const auto& [path, options, codeOnceChecked, errorsOnceChecked] : programs)
+        for (const auto& [name, make, refusal] : cases) {
+            SCOPED_TRACE(fmt::format("{} for {}", name, path));
+            const TemporaryFolder saves;
+            make(saves);
+            Process program(
+                fmt::format("{}env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' --data-dir '{}' {}",
+                            withoutRights, path, saves.path().string(), options));
+            EXPECT_EQ(program.Wait(), refusal ? 1 : codeOnceChecked);
+            if (refusal) {
+                EXPECT_THAT(program.errors(), MatchesRegex(fmt::format("daubery[-a-z]*: {}\n", refusal)));
+            } else {
+                EXPECT_THAT(program.errors(), MatchesRegex(errorsOnceChecked));
+            }
+            std::filesystem::permissions(saves.path(), std::filesystem::perms::owner_all);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(saves.path()))
+                if (!entry.is_symlink())
+                    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all);
+        }
+    EXPECT_EQ(elsewhere.Read("Image.save"), R"({"ImageColoredPixes": 250})");
 }
 
 }  // namespace

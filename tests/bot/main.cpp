@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "bot/bot.hpp"
+#include "core/saves/save_paths.hpp"
 #include "engine/runtime/command_line.hpp"
-#include "engine/storage/files.hpp"
 #include "engine/storage/serializer.hpp"
 
 #ifdef DAUBERY_DRAWS
@@ -61,8 +61,9 @@ void Play(const CommandLine& line) {
                                                                    : bot::Spending::Everything};
 
     const fs::path dataFolder = line.Text("--data-dir", "");
-    const engine::FolderLock lock(dataFolder);
-    engine::Serializer::RefuseUnreadableFiles(dataFolder);
+    const engine::DataFolder data(dataFolder);
+    const engine::FolderLock lock(data);
+    engine::Serializer::RefuseUnreadableFiles(data, {core::SavePaths::defaultPath});
     const auto runtime = bot::Launch({.assetsFolder = line.Text("--assets", DAUBERY_ASSETS),
                                       .dataFolder = dataFolder,
                                       .seed = static_cast<std::uint32_t>(WholeNumber(line, "--seed", 1, 0))},

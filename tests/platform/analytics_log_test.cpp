@@ -23,5 +23,17 @@ TEST_F(AnalyticsLogTest, AppendsOneLineOfJsonForEachEvent) {
                 testing::MatchesRegex(fmt::format("{}\n{}\n", first, second)));
 }
 
+TEST_F(AnalyticsLogTest, SetsAsideALinkInTheLogsPlaceAndWritesNothingWhereItLeads) {
+    const support::TemporaryFolder elsewhere;
+    elsewhere.Write("Analytics.jsonl", "");
+    create_symlink(elsewhere.path() / "Analytics.jsonl", dataFolder.path() / "Analytics.jsonl");
+    AnalyticsLog log(dataFolder.path());
+    log.Record("checkpoint", "FirstLaunch");
+
+    EXPECT_EQ(elsewhere.Read("Analytics.jsonl"), "");
+    EXPECT_TRUE(is_symlink(dataFolder.path() / "Analytics.jsonl.damaged"));
+    EXPECT_THAT(dataFolder.Read("Analytics.jsonl"), testing::HasSubstr(R"("name":"FirstLaunch")"));
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -218,10 +219,11 @@ std::optional<ParsedKeys> ParseKeys(const std::string& text) {
     return ParsedKeys{std::move(keys), count > mostKeys ? count - mostKeys : 0};
 }
 
-Json ReadKeys(const fs::path& path) {
-    const FileRead read = ReadOwnFile(path, largestFile);
+std::optional<Json> ReadKeys(const DataFolder& folder, const fs::path& name) {
+    const FileRead read = folder.Read(name, largestFile);
     auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt;
-    return parsed ? std::move(parsed->keys) : Json::object();
+    if (!parsed) return {};
+    return std::move(parsed->keys);
 }
 
 /// A key as a warning names it: one that is long is cut short.
@@ -232,26 +234,6 @@ std::string Shown(std::string_view key) {
 
 fs::path GoodCopyOf(const fs::path& path) {
     return path.native() + ".good";
-}
-
-/// Keeps the file `name` below `folder` under a name of its own. A file that can be read is copied, so that
-/// it is never missing; a link, a folder or a file too large to read is renamed, and so is never followed.
-void SetAside(const fs::path& folder, const fs::path& name) {
-    const FileRead damaged = ReadOwnFile(folder / name, largestFile);
-    if (damaged.found == Found::Nothing) return;
-    if (damaged.found == Found::Unreadable)
-        throw StorageError(fmt::format("cannot set {} aside: {}", (folder / name).string(), damaged.why));
-    for (int number = 1;; ++number) {
-        const fs::path aside = name.native() + (number == 1 ? ".damaged" : fmt::format(".damaged{}", number));
-        if (damaged.found == Found::Stranger) {
-            if (RenameFile(folder, name, aside.filename())) return;
-            continue;
-        }
-        const FileRead kept = ReadOwnFile(folder / aside, largestFile);
-        if (kept.found == Found::Nothing)
-            return ReplaceFile(folder, aside, damaged.bytes, Durability::Synced);
-        if (kept.found == Found::Content && kept.bytes == damaged.bytes) return;
-    }
 }
 
 std::string NormalName(std::string_view name) {
@@ -280,8 +262,8 @@ struct Serializer::File {
 
     /// The good copy's value of the key, or null. The good copy is read when first asked for, and only this
     /// serializer replaces it, so that from then on it is known.
-    const Json* GoodValue(std::string_view key) {
-        if (!goodKeys) goodKeys = ReadKeys(GoodCopyOf(path));
+    const Json* GoodValue(const DataFolder& folder, std::string_view key) {
+        if (!goodKeys) goodKeys = ReadKeys(folder, GoodCopyOf(name)).value_or(Json::object());
         const auto found = goodKeys->find(std::string(key));
         return found == goodKeys->end() ? nullptr : &*found;
     }
@@ -295,6 +277,12 @@ struct Serializer::File {
     std::set<std::string, std::less<>> droppedKeys;
     Clock::time_point goodCopyTime = Clock::now();
     State state = State::Synced;
+    /// What the system gives none of: the file or its good copy.
+    fs::path unreadablePath;
+    /// It was not there when it was last read, so nothing of it is kept as damaged.
+    bool missing = false;
+    /// What the player was last told of its stores, until one succeeds.
+    std::string toldFailure;
 };
 
 Serializer::Serializer() : Serializer(Runtime::current().options().dataFolder) {}
@@ -303,27 +291,65 @@ Serializer::Serializer(fs::path folder) : warn(Warn), _folder(std::move(folder))
 
 Serializer::~Serializer() = default;
 
-void Serializer::RefuseUnreadableFiles(const fs::path& folder) {
-    const auto refuse = [](const fs::path& path, const std::string& why) {
-        throw StorageError(
-            fmt::format("{} cannot be read ({}). The game starts once it can read it, or once it "
-                        "is moved away, which starts what it holds afresh",
-                        path.string(), why));
+void Serializer::RefuseUnreadableFiles(const DataFolder& folder, const std::vector<std::string>& folders) {
+    const auto shown = [&](const fs::path& name) {
+        return (folder.path() / name).lexically_normal().string();
     };
-    std::error_code error;
-    fs::path last = folder;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        last = entry->path();
-        // Drafts and damaged copies are never read as saves.
-        const std::string name = last.filename();
-        if (name.ends_with(".new") || name.find(".damaged") != std::string::npos) continue;
-        if (const FileRead read = ReadOwnFile(last, largestFile); read.found == Found::Unreadable)
-            refuse(last, read.why);
+    const auto refuse = [&](const fs::path& name, const std::string& why, std::string_view afterwards) {
+        throw StorageError(fmt::format(
+            "{} cannot be read ({}). The game starts once it can read it, or once it is moved away, {}",
+            shown(name), why, afterwards));
+    };
+    const auto refuseLink = [&](const fs::path& name) {
+        throw StorageError(fmt::format(
+            "{} is a link, and the game follows no link in its data folder. It starts once a folder stands "
+            "there in its place, such as the one that the link leads to, moved there, or once the link is "
+            "removed, which starts the saves that it would hold afresh",
+            shown(name)));
+    };
+    // What moving an unreadable file away leads to.
+    const auto afterwards = [&](const fs::path& name) -> std::string {
+        const bool isGoodCopy = name.extension() == ".good";
+        const fs::path other = isGoodCopy ? name.parent_path() / name.stem() : GoodCopyOf(name);
+        if (!ReadKeys(folder, other)) return "which starts what it holds afresh";
+        if (isGoodCopy) return fmt::format("and {} goes on without it", other.filename().string());
+        return "and its last good copy takes over";
+    };
+    const auto checkFile = [&](const fs::path& name) {
+        if (const FileRead read = folder.Read(name, largestFile); read.found == Found::Unreadable)
+            refuse(name, read.why, afterwards(name));
+    };
+    const std::function<void(const fs::path&)> checkFolder = [&](const fs::path& name) {
+        const FolderList list = folder.List(name);
+        if (list.found == Found::Unreadable)
+            refuse(name, list.why, "which starts the saves that it holds afresh");
+        for (const FolderEntry& entry : list.entries) {
+            // Drafts and damaged copies are never read as saves.
+            if (entry.name.ends_with(".new") || entry.name.find(".damaged") != std::string::npos) continue;
+            const fs::path child = name / entry.name;
+            if (entry.type == fs::file_type::directory)
+                checkFolder(child);
+            else if (entry.leadsToFolder)
+                refuseLink(child);
+            else
+                checkFile(child);
+        }
+    };
+
+    const FolderList top = folder.List("");
+    if (top.found == Found::Unreadable) refuse("", top.why, "which starts the game afresh");
+    const std::string goodCopy = GoodCopyOf(std::string(defaultFile));
+    for (const FolderEntry& entry : top.entries) {
+        const bool kept = std::ranges::any_of(folders, [&](const std::string& saves) {
+            return (fs::path(saves) / "").lexically_normal() == fs::path(entry.name) / "";
+        });
+        if (entry.name == defaultFile || entry.name == goodCopy)
+            checkFile(entry.name);
+        else if (kept && entry.type == fs::file_type::symlink)
+            refuseLink(entry.name);
+        else if (kept && entry.type == fs::file_type::directory)
+            checkFolder(entry.name);
     }
-    // Where a folder cannot be opened, it is the last that was found.
-    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
-        refuse(last, error.message());
 }
 
 void Serializer::CacheFile(std::string_view name) {
@@ -348,16 +374,16 @@ void Serializer::DeleteKey(std::string_view key, std::string_view name) {
     File& file = Cached(name);
     const bool cached = file.keys.erase(std::string(key)) > 0;
     // Else the value would come back from the good copy, as one that the file had lost.
-    if (cached || file.GoodValue(key)) TryStore(file, Durability::Synced);
+    if (cached || file.GoodValue(_folder, key)) TryStore(file, Durability::Synced);
 }
 
 void Serializer::KeepAsDamaged(File& file, std::string_view key, std::string_view why) {
     if (!file.damagedKeys.emplace(key).second) return;
-    warn(fmt::format("{}: the value of \"{}\" {}; the file is kept with the ending .damaged",
-                     file.path.string(), Shown(key), why));
-    if (file.damagedKeys.size() > 1) return;
+    warn(fmt::format("{}: the value of \"{}\" {}{}", file.path.string(), Shown(key), why,
+                     file.missing ? "" : "; the file is kept with the ending .damaged"));
+    if (file.damagedKeys.size() > 1 || file.missing) return;
     try {
-        SetAside(_folder, file.name);
+        _folder.SetAside(file.name, largestFile, probe);
     } catch (const StorageError&) {
         file.Worsen(File::State::Damaged);
     }
@@ -406,7 +432,7 @@ bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, con
     const Json* read = found != file.keys.end() ? &*found : dropped ? &unusable : nullptr;
     // What a file that the system will not let be read lacks, it has not lost.
     const Holder good = [&]() -> const Json* {
-        return file.state == File::State::Unreadable ? nullptr : file.GoodValue(key);
+        return file.state == File::State::Unreadable ? nullptr : file.GoodValue(_folder, key);
     };
     if (Decide(read, good, value, rule)) return false;
     KeepAsDamaged(file, key, read ? "cannot be used" : "is missing, though the last good copy holds it");
@@ -430,14 +456,15 @@ Serializer::File& Serializer::Cached(std::string_view name) {
     const std::string normal = NormalName(name);
     auto& file = _files[normal];
     if (!file) {
-        file = std::make_unique<File>(_folder / normal, normal);
+        file = std::make_unique<File>(_folder.path() / normal, normal);
         Read(*file);
     }
     return *file;
 }
 
 void Serializer::Read(File& file) {
-    const FileRead read = ReadOwnFile(file.path, largestFile);
+    const FileRead read = _folder.Read(file.name, largestFile);
+    file.missing = read.found == Found::Nothing;
     if (read.found == Found::Nothing) {
         file.keys = Json::object();
     } else if (read.found == Found::Unreadable) {
@@ -459,7 +486,7 @@ void Serializer::Read(File& file) {
 
 void Serializer::Recover(File& file, std::string_view why) {
     const fs::path goodPath = GoodCopyOf(file.path);
-    const FileRead good = ReadOwnFile(goodPath, largestFile);
+    const FileRead good = _folder.Read(GoodCopyOf(file.name), largestFile);
     if (good.found == Found::Unreadable) return LeaveUnread(file, goodPath, good.why);
 
     auto goodCopy = good.found == Found::Content ? ParseKeys(good.bytes) : std::nullopt;
@@ -475,6 +502,7 @@ void Serializer::Recover(File& file, std::string_view why) {
 void Serializer::LeaveUnread(File& file, const fs::path& path, std::string_view why) {
     // Nor is it read again, over what the cache holds.
     if (std::exchange(file.state, File::State::Unreadable) == File::State::Unreadable) return;
+    file.unreadablePath = path;
     warn(fmt::format("{} cannot be read ({}); it is left as it is, and nothing is stored in its place",
                      path.string(), why));
 }
@@ -499,22 +527,32 @@ bool Serializer::DropLargeValues(File& file) {
 
 void Serializer::Store(File& file, Durability durability) {
     if (file.state == File::State::Unreadable)
-        throw StorageError(fmt::format("{} cannot be read, so nothing replaces it", file.path.string()));
-    if (file.state == File::State::Damaged) SetAside(_folder, file.name);
+        throw StorageError(fmt::format("{} cannot be read, so neither {} nor its last good copy is replaced",
+                                       file.unreadablePath.string(), file.path.filename().string()));
+    if (file.state == File::State::Damaged) _folder.SetAside(file.name, largestFile, probe);
     file.state = File::State::Unstored;
 
     const std::string text = file.keys.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
-    ReplaceFile(_folder, file.name, text, durability, probe);
+    for (const std::string& line : _folder.Replace(file.name, text, durability, probe)) warn(line);
     file.state = File::State::Unsynced;
+    file.missing = false;
 
     const bool syncing = durability == Durability::Synced;
-    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return;
+    if (!syncing && Clock::now() - file.goodCopyTime < goodCopyInterval) return Stored(file);
     file.goodCopyTime = Clock::now();
     // Until it is replaced, either content may stand there.
     file.goodKeys.reset();
-    ReplaceFile(_folder, GoodCopyOf(file.name), text, syncing ? Durability::Synced : Durability::Ordered);
+    for (const std::string& line : _folder.Replace(GoodCopyOf(file.name), text,
+                                                   syncing ? Durability::Synced : Durability::Ordered, probe))
+        warn(line);
     file.goodKeys = file.keys;
     if (syncing) file.state = File::State::Synced;
+    Stored(file);
+}
+
+void Serializer::Stored(File& file) {
+    file.toldFailure.clear();
+    std::erase_if(_toldCauses, [&](const auto& told) { return told.second == file.name; });
 }
 
 bool Serializer::TryStore(File& file, Durability durability) {
@@ -522,10 +560,24 @@ bool Serializer::TryStore(File& file, Durability durability) {
         Store(file, durability);
         return true;
     } catch (const StorageError& error) {
-        if (!std::exchange(_warnedOfFailedStore, true))
-            warn(fmt::format("progress is not being saved: {}", error.what()));
+        WarnOfFailedStore(file, error);
         return false;
     }
+}
+
+void Serializer::WarnOfFailedStore(File& file, const StorageError& error) {
+    // The file itself may have been stored, and only its last good copy not.
+    const bool fileFailed = file.state >= File::State::Unstored;
+    const std::string failure = fileFailed
+                                    ? fmt::format("progress is not being saved: {}", error.what())
+                                    : fmt::format("{} is saved, but its last good copy is not kept: {}",
+                                                  file.path.string(), error.what());
+    // One cause, such as a full disk, is told once for all the files that it fails.
+    const std::string cause = fmt::format("{}: {}", fileFailed ? "file" : "good copy", error.cause);
+    if (failure == file.toldFailure || _toldCauses.contains(cause)) return;
+    warn(failure);
+    file.toldFailure = failure;
+    _toldCauses[cause] = file.name;
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/storage/files.hpp"
+#include "engine/storage/data_folder.hpp"
 #include "engine/storage/save_value.hpp"
 
 namespace engine {
@@ -41,10 +42,11 @@ public:
     explicit Serializer(std::filesystem::path folder);
     ~Serializer();
 
-    /// For the start of a game: throws `StorageError`, saying what to do, where a file in the folder is there
-    /// but cannot be read, other than a draft or a damaged copy. A save that cannot be read would play
-    /// afresh, and store nothing.
-    static void RefuseUnreadableFiles(const std::filesystem::path& folder);
+    /// For the start of a game: throws `StorageError`, saying what to do, where a save is there but cannot be
+    /// read, or is below a link in place of a folder. A save that cannot be read would play afresh, and
+    /// store nothing. It looks at the default file and its good copy, and at every file below `folders`
+    /// other than drafts and damaged copies, whatever it is named; nothing else that the data folder holds.
+    static void RefuseUnreadableFiles(const DataFolder& folder, const std::vector<std::string>& folders);
 
     /// Reads the file anew, unless its cached copy holds values whose store failed.
     void CacheFile(std::string_view file = {});
@@ -68,7 +70,9 @@ public:
     /// After a `StorageError` the old file is whole, and the values go out with the next store.
     void StoreCachedFile(std::string_view file = {});
 
-    /// The same for code that must play on: of all failed stores, the first is told to the player.
+    /// The same for code that must play on. A failure is told to the player once for the file, and again
+    /// after it has been stored since; one cause that fails several files is told once, until the file that
+    /// it was told of is stored.
     bool TryStoreCachedFile(std::string_view file = {});
 
     /// Reads what is stored, whatever has been saved to the cache alone, and decides it as `Load` does.
@@ -123,9 +127,15 @@ private:
     void Store(File& file, Durability durability);
     bool TryStore(File& file, Durability durability);
 
-    std::filesystem::path _folder;
+    /// Warns of a failed store, unless that was told since the file was last stored.
+    void WarnOfFailedStore(File& file, const StorageError& error);
+    /// Once the file has been stored, and its good copy too where that was due.
+    void Stored(File& file);
+
+    DataFolder _folder;
     std::map<std::string, std::unique_ptr<File>, std::less<>> _files;
-    bool _warnedOfFailedStore = false;
+    /// Each cause of a failure that has been told, with the file that it was told of, until that is stored.
+    std::map<std::string, std::filesystem::path, std::less<>> _toldCauses;
 };
 
 }  // namespace engine

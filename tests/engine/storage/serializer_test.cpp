@@ -19,10 +19,16 @@
 #include <random>
 
 #include "support/folders.hpp"
+#include "support/strangers.hpp"
 
 namespace engine {
 namespace {
 
+using support::MakePipe;
+using support::MakeVastFile;
+using support::tebibyte;
+using support::WithoutWaitingOn;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Strings = std::vector<std::string>;
@@ -58,29 +64,6 @@ protected:
     std::optional<Serializer> saves;
     Strings warnings;
 };
-
-/// Runs `action`, which must not wait on the pipe at `pipe`. If it does, the test fails, and both ends of
-/// the pipe are opened and closed until it is done, which lets each waiting open go on and ends each read.
-void WithoutWaitingOn(const fs::path& pipe, const std::function<void()>& action) {
-    auto done = std::async(std::launch::async, action);
-    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return done.get();
-    ADD_FAILURE() << "waited on the pipe " << pipe;
-    while (done.wait_for(std::chrono::milliseconds(100)) == std::future_status::timeout)
-        close(open(pipe.c_str(), O_RDWR | O_NONBLOCK));
-    done.get();
-}
-
-void MakePipe(const fs::path& path) {
-    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
-}
-
-constexpr std::uintmax_t tebibyte = std::uintmax_t{1} << 40;
-
-/// A sparse file: it takes no room on the disk.
-void MakeVastFile(const fs::path& path) {
-    std::ofstream{path};
-    ASSERT_EQ(truncate(path.c_str(), tebibyte), 0) << path;
-}
 
 /// Gives `paths` a mode of 0, and while it lasts, files are read and written as a user whom that keeps out,
 /// even where the test runs as root: root gives up its rights over files with its file system user.
@@ -455,7 +438,7 @@ TEST_F(SerializerTest, AKillAtAnyStepLeavesTheOldContentOrTheNew) {
     }
 }
 
-TEST_F(SerializerTest, SaysOnceThatItCannotSaveAndCatchesUpAtSync) {
+TEST_F(SerializerTest, SaysOnceThatItCannotSaveForOneCauseAndCatchesUpAtSync) {
     FailAt(WriteStep::Open);
     for (int pixels = 1; pixels <= 3; ++pixels) saves->SaveToFile("pixels", file, pixels);
     saves->SaveToFile("other", {}, true);
@@ -468,6 +451,42 @@ TEST_F(SerializerTest, SaysOnceThatItCannotSaveAndCatchesUpAtSync) {
     saves->Sync();
     Restart();
     EXPECT_EQ(saves->Load("pixels", file, 0), 3);
+}
+
+TEST_F(SerializerTest, TellsWhatFailedToStoreAndTellsAgainAfterAStoreThatWorked) {
+    const auto failAt = [&](const char* ending) {
+        saves->probe = [=](WriteStep step, const fs::path& path) {
+            return step == WriteStep::Open && path.native().ends_with(ending) ? ENOSPC : 0;
+        };
+    };
+    failAt(".good");
+    saves->SaveToFile("pixels", file, 1);
+    saves->Sync();
+    saves->Sync();
+    EXPECT_THAT(warnings,
+                ElementsAre(AllOf(HasSubstr("Level.save is saved, but its last good copy is not kept"),
+                                  HasSubstr("Level.save.good: No space left"))));
+    EXPECT_THAT(folder.Read(file), HasSubstr(R"("pixels": 1)"));
+
+    // A full disk is told once for all the files that it fails, and another cause apart.
+    warnings.clear();
+    saves->probe = [](WriteStep step, const fs::path& path) {
+        if (step != WriteStep::Open) return 0;
+        return path.filename() == "Broken.save" ? EIO : path.native().ends_with(".save") ? ENOSPC : 0;
+    };
+    for (int pixels = 2; pixels <= 4; ++pixels) saves->SaveToFile("pixels", file, pixels);
+    saves->SaveToFile("level", "Saves/Full.save", 1);
+    saves->SaveToFile("level", "Saves/Broken.save", 1);
+    saves->probe = nullptr;
+    saves->SaveToFile("pixels", file, 5);
+    failAt(".save");
+    saves->SaveToFile("pixels", file, 6);
+    EXPECT_THAT(
+        warnings,
+        ElementsAre(AllOf(HasSubstr("progress is not being saved"), HasSubstr("Level.save: No space")),
+                    AllOf(HasSubstr("progress is not being saved"), HasSubstr("Broken.save: Input")),
+                    AllOf(HasSubstr("progress is not being saved"), HasSubstr("Level.save: No space"))));
+    EXPECT_THAT(folder.Read(file), HasSubstr(R"("pixels": 5)"));
 }
 
 TEST_F(SerializerTest, KeepsEachDamagedFileAndGoesOnFromTheLastGoodCopy) {
@@ -486,7 +505,7 @@ TEST_F(SerializerTest, KeepsEachDamagedFileAndGoesOnFromTheLastGoodCopy) {
     }
     const char* const endings[] = {"", "2", "3", "4", "5"};
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(TryReadFile(folder.path() / "Saves/Level.save.damaged" += endings[i]), damages[i]);
+        EXPECT_EQ(folder.Read(std::string("Saves/Level.save.damaged") + endings[i]), damages[i]);
 }
 
 TEST_F(SerializerTest, StartsAfreshWhenAFolderInPlaceOfTheFileHasNoGoodCopy) {
@@ -565,13 +584,53 @@ TEST_F(SerializerTest, AStoreWritesThroughNoLinkAndWaitsOnNoPipeWhereverItWrites
                 saves->SaveToFile("level", file, 8);
                 saves->Sync();
             });
-            EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged")));
+            ASSERT_THAT(warnings, testing::Not(testing::IsEmpty()));
+            EXPECT_THAT(warnings[0], HasSubstr("is damaged"));
+            EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("not being saved"))));
             EXPECT_EQ(folder.Read("outside"), "outside");
             for (const char* stored : {file, "Saves/Level.save.good"})
                 EXPECT_THAT(folder.Read(stored), HasSubstr(R"("level": 8)")) << stored;
             const bool inTheWay = place.ends_with(".damaged");
             EXPECT_EQ(folder.Read(inTheWay ? "Saves/Level.save.damaged2" : "Saves/Level.save.damaged"),
                       "{oops");
+        }
+}
+
+TEST_F(SerializerTest, AFolderOrPipeWhereADraftOrTheGoodCopyGoesIsSetAsideAndEveryStoreWorks) {
+    const char* const places[] = {"Saves/Level.save.new", "Saves/Level.save.good",
+                                  "Saves/Level.save.good.new"};
+    for (const bool isFolder : {true, false})
+        for (const std::string place : places) {
+            SCOPED_TRACE(fmt::format("{} at {}", isFolder ? "a folder" : "a pipe", place));
+            fs::remove_all(folder.path() / "Saves");
+            const fs::path path = folder.path() / place;
+            create_directories(path.parent_path());
+            if (isFolder)
+                folder.Write(place + "/inside", "kept");
+            else
+                MakePipe(path);
+            Restart();
+
+            WithoutWaitingOn(path, [&] {
+                saves->SaveToFile("level", file, 8);
+                saves->Sync();
+                saves->SaveToFile("level", file, 9);
+                saves->Sync();
+            });
+            const bool isStaleDraft = !isFolder && place.ends_with(".new");
+            if (isStaleDraft) {
+                EXPECT_THAT(warnings, ElementsAre());
+            } else {
+                EXPECT_THAT(warnings,
+                            ElementsAre(HasSubstr(fmt::format("{} is a {}, and is kept as {}.damaged", place,
+                                                              isFolder ? "folder" : "pipe",
+                                                              fs::path(place).filename().string()))));
+            }
+            for (const char* stored : {file, "Saves/Level.save.good"})
+                EXPECT_THAT(folder.Read(stored), HasSubstr(R"("level": 9)")) << stored;
+            if (isFolder) {
+                EXPECT_EQ(folder.Read(place + ".damaged/inside"), "kept");
+            }
         }
 }
 
@@ -583,12 +642,26 @@ TEST_F(SerializerTest, FollowsALinkToTheDataFolderButNotOneInPlaceOfAFolderInIt)
     linked.Sync();
     EXPECT_EQ(Serializer(folder.path() / "real").Load("level", file, 0), 3);
 
-    create_directories(folder.path() / "elsewhere");
-    create_symlink(folder.path() / "elsewhere", folder.path() / "Saves");
-    saves->Save("level", file, 8);
-    EXPECT_THAT([&] { saves->StoreCachedFile(file); },
-                testing::ThrowsMessage<StorageError>(HasSubstr("Level.save: a link stands in place")));
-    EXPECT_TRUE(is_empty(folder.path() / "elsewhere"));
+    // What stands behind the link is neither read nor replaced, wherever the link is.
+    for (const char* linked : {"Saves", "Saves/meadow"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(folder.path() / "Saves");
+        fs::remove_all(folder.path() / "elsewhere");
+        folder.Write("elsewhere/Image.save", R"({"pixels": 250})");
+        create_directories(folder.path() / linked);
+        fs::remove(folder.path() / linked);
+        create_symlink(folder.path() / "elsewhere", folder.path() / linked);
+        Restart();
+
+        const std::string image = std::string(linked) + "/Image.save";
+        EXPECT_EQ(saves->Load("pixels", image, 0), 0);
+        saves->Save("pixels", image, 251);
+        EXPECT_THAT([&] { saves->StoreCachedFile(image); },
+                    testing::ThrowsMessage<StorageError>(HasSubstr("Image.save cannot be read, so neither")));
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format(
+                                  "{} is a link, and no link below the data folder is followed", linked))));
+        EXPECT_EQ(folder.Read("elsewhere/Image.save"), R"({"pixels": 250})");
+    }
 }
 
 TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOrItsGoodCopy) {
@@ -599,10 +672,9 @@ TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOr
         const char* named;
     };
     const Case cases[] = {
-        {"the file", R"({"level": 3})", file, "Saves/Level.save cannot be read (Permission denied)"},
-        {"its folder", R"({"level": 3})", "Saves", "Saves/Level.save cannot be read (Permission denied)"},
-        {"the good copy of a damaged file", "{oops", "Saves/Level.save.good",
-         "Saves/Level.save.good cannot be read (Permission denied)"},
+        {"the file", R"({"level": 3})", file, "Saves/Level.save"},
+        {"its folder", R"({"level": 3})", "Saves", "Saves/Level.save"},
+        {"the good copy of a damaged file", "{oops", "Saves/Level.save.good", "Saves/Level.save.good"},
     };
     for (const auto& [name, content, shut, named] : cases) {
         SCOPED_TRACE(name);
@@ -616,7 +688,12 @@ TEST_F(SerializerTest, AFileThatCannotBeReadIsNoDamageAndNothingIsStoredOverItOr
         EXPECT_EQ(saves->Load("level", file, 7), 7);
         saves->SaveToFile("level", file, 8);
         saves->Sync();
-        EXPECT_THAT(warnings, ElementsAre(HasSubstr(named), HasSubstr("progress is not being saved")));
+        EXPECT_THAT(
+            warnings,
+            ElementsAre(
+                HasSubstr(fmt::format("{} cannot be read (Permission denied)", named)),
+                AllOf(HasSubstr("progress is not being saved"),
+                      HasSubstr(fmt::format("{} cannot be read, so neither Level.save nor", named)))));
         shutOut.reset();
         EXPECT_EQ(folder.Read(file), content);
         EXPECT_EQ(folder.Read("Saves/Level.save.good"), R"({"level": 2})");
@@ -640,39 +717,78 @@ TEST_F(SerializerTest, AFileThatCannotBeReadAgainKeepsItsValuesAndIsNotReplaced)
     EXPECT_EQ(folder.Read(file), R"({"level": 3})");
 }
 
-TEST_F(SerializerTest, AStartIsRefusedWhereASaveOrItsGoodCopyCannotBeRead) {
-    for (const char* shut : {"Saves/Level.save", "Saves/Level.save.good", "Saves/Renovate", "Saves"}) {
+TEST_F(SerializerTest, AStartIsRefusedWhereASaveOrItsGoodCopyCannotBeReadAndSaysWhatMovingItDoes) {
+    struct Case {
+        const char* shut;
+        const char* afterwards;
+    };
+    const Case cases[] = {
+        {"Saves/Level.save", "and its last good copy takes over"},
+        {"Saves/Level.save.good", "and Level.save goes on without it"},
+        {"Saves/Renovate", "which starts what it holds afresh"},
+        {"Saves", "which starts the saves that it holds afresh"},
+        {"Settings.save", "which starts what it holds afresh"},
+    };
+    for (const auto& [shut, afterwards] : cases) {
         SCOPED_TRACE(shut);
         fs::remove_all(folder.path() / "Saves");
         folder.Write("Saves/Level.save", R"({"level": 3})");
         folder.Write("Saves/Level.save.good", R"({"level": 3})");
         folder.Write("Saves/Renovate", R"({"level": 3})");
+        folder.Write("Settings.save", "{}");
         const ShutOut shutOut(folder.path(), {folder.path() / shut});
         if (!shutOut.isShut()) GTEST_SKIP() << "this process may not act as another user";
-        EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(folder.path()); },
+        EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(DataFolder(folder.path()), {"Saves/"}); },
                     testing::ThrowsMessage<StorageError>(
-                        HasSubstr(fmt::format("{} cannot be read (Permission denied)", shut))));
+                        AllOf(HasSubstr(fmt::format("{} cannot be read (Permission denied)", shut)),
+                              HasSubstr(fmt::format("once it is moved away, {}", afterwards)))));
     }
 
-    // Damage is no reason, nor are drafts and damaged copies, which are never read as saves.
+    // Damage is no reason, nor are drafts and damaged copies, which are never read as saves, nor what the
+    // game does not keep there, such as a file system's own folder.
     fs::remove_all(folder.path() / "Saves");
+    fs::remove(folder.path() / "Settings.save");
     folder.Write("Saves/Level.save", "{oops");
-    for (const char* leftover :
-         {"Saves/Level.save.new", "Saves/Level.save.damaged", "Saves/Level.save.damaged2"})
+    for (const char* leftover : {"Saves/Level.save.new", "Saves/Level.save.damaged",
+                                 "Saves/Level.save.damaged2", "lost+found/1234", "Analytics.jsonl"})
         folder.Write(leftover, "");
     MakeVastFile(folder.path() / "Saves/Vast.save");
     MakePipe(folder.path() / "Saves/Pipe.save");
+    create_symlink(folder.path() / "Settings.save", folder.path() / "Saves/Linked.save");
     const ShutOut shutOut(folder.path(),
                           {folder.path() / "Saves/Level.save.new", folder.path() / "Saves/Level.save.damaged",
-                           folder.path() / "Saves/Level.save.damaged2"});
-    WithoutWaitingOn(folder.path() / "Saves/Pipe.save",
-                     [&] { EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path())); });
-    EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(folder.path() / "absent"));
+                           folder.path() / "Saves/Level.save.damaged2", folder.path() / "lost+found",
+                           folder.path() / "Analytics.jsonl"});
+    WithoutWaitingOn(folder.path() / "Saves/Pipe.save", [&] {
+        EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(DataFolder(folder.path()), {"Saves/"}));
+    });
+    EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(DataFolder(folder.path() / "absent"), {"Saves/"}));
+}
+
+TEST_F(SerializerTest, AStartIsRefusedWhereALinkStandsInPlaceOfAFolderOfSaves) {
+    folder.Write("elsewhere/Image.save", R"({"pixels": 250})");
+    for (const char* linked : {"Saves", "Saves/meadow"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(folder.path() / "Saves");
+        create_directories((folder.path() / linked).parent_path());
+        create_symlink(folder.path() / "elsewhere", folder.path() / linked);
+        EXPECT_THAT([&] { Serializer::RefuseUnreadableFiles(DataFolder(folder.path()), {"Saves/"}); },
+                    testing::ThrowsMessage<StorageError>(
+                        HasSubstr(fmt::format("{} is a link, and the game follows no link", linked))));
+    }
+
+    // The data folder itself may be a link.
+    fs::remove_all(folder.path() / "Saves");
+    folder.Write("real/Saves/Level.save", "{}");
+    create_symlink(folder.path() / "real", folder.path() / "data");
+    EXPECT_NO_THROW(Serializer::RefuseUnreadableFiles(DataFolder(folder.path() / "data"), {"Saves/"}));
 }
 
 TEST_F(SerializerTest, NeverReplacesADamagedFileThatItCouldNotKeep) {
     folder.Write(file, "{oops");
-    folder.Write("Saves/Level.save.damaged.new/obstacle", "");
+    saves->probe = [](WriteStep, const fs::path& path) {
+        return path.native().ends_with(".damaged") ? EIO : 0;
+    };
     saves->Save("level", file, 1);
     EXPECT_THROW(saves->StoreCachedFile(file), StorageError);
     EXPECT_EQ(folder.Read(file), "{oops");
@@ -698,10 +814,11 @@ TEST_F(SerializerTest, AnUnusableValueReadsAsItsDefaultAndSparesTheOthers) {
 TEST(FolderLock, AdmitsOneHolderAtATimeAndWritesNothing) {
     const support::TemporaryFolder folder;
     {
-        const FolderLock first(folder.path());
-        EXPECT_THROW(FolderLock{folder.path()}, StorageError);
+        const DataFolder data(folder.path());
+        const FolderLock first(data);
+        EXPECT_THROW(FolderLock{data}, StorageError);
     }
-    EXPECT_NO_THROW(FolderLock{folder.path()});
+    EXPECT_NO_THROW(FolderLock{DataFolder(folder.path())});
     EXPECT_TRUE(is_empty(folder.path()));
 }
 
