@@ -30,9 +30,12 @@ constexpr int deepestNesting = 16;
 constexpr std::size_t largestValue = 64 * 1024;
 /// A file larger than this is set aside unread, however it came to be: a game's files take some KB.
 constexpr std::uintmax_t largestFile = 4 * 1024 * 1024;
-/// Far above what this game writes into one file, 16 keys at most. The keys of a file beyond these are left
-/// out, or they would be written out again at every store.
+/// Far above what this game writes into one file: 16 keys at most, and a level sells at most 256 upgrades.
+/// A file that holds more was not written by it. Of its keys, only the first `keptKeys` are stored again, and
+/// of the others those that the game asks for, which leaves room for all of its own; else they would be
+/// written out again at every store.
 constexpr std::size_t mostKeys = 1024;
+constexpr std::size_t keptKeys = mostKeys / 2;
 
 Json Encode(const auto& value) {
     return value;
@@ -198,25 +201,35 @@ bool Decide(const Json* read, const Holder& goodCopy, SaveValue& value, const Sa
 }
 
 struct ParsedKeys {
+    /// All, or of far too many the first `keptKeys`, in the order of the text.
     Json keys;
-    /// Those beyond the first `mostKeys`, in the order of the text, which are left out.
-    std::size_t leftOut = 0;
+    /// The others.
+    Json aside = Json::object();
 };
 
 /// Nothing unless the text is one JSON object, shallow enough to be written out again.
 std::optional<ParsedKeys> ParseKeys(const std::string& text) {
     if (text.find('\0') != std::string::npos) return {};
     bool tooDeep = false;
-    std::size_t count = 0;
-    const auto watch = [&](int depth, Json::parse_event_t event, Json&) {
+    std::set<std::string, std::less<>> first;
+    const auto watch = [&](int depth, Json::parse_event_t event, Json& parsed) {
         tooDeep |= depth > deepestNesting;
-        // Declining a key leaves out its value too.
-        if (event == Json::parse_event_t::key && depth == 1 && ++count > mostKeys) return false;
+        if (event == Json::parse_event_t::key && depth == 1 && first.size() < keptKeys)
+            first.insert(parsed.get<std::string>());
         return !tooDeep;
     };
-    Json keys = Json::parse(text, watch, /*allow_exceptions=*/false);
-    if (tooDeep || !keys.is_object()) return {};
-    return ParsedKeys{std::move(keys), count > mostKeys ? count - mostKeys : 0};
+    ParsedKeys parsed{Json::parse(text, watch, /*allow_exceptions=*/false)};
+    if (tooDeep || !parsed.keys.is_object()) return {};
+    if (parsed.keys.size() <= mostKeys) return parsed;
+    for (auto key = parsed.keys.begin(); key != parsed.keys.end();) {
+        if (first.contains(key.key())) {
+            ++key;
+            continue;
+        }
+        parsed.aside[key.key()] = std::move(*key);
+        key = parsed.keys.erase(key);
+    }
+    return parsed;
 }
 
 std::optional<Json> ReadKeys(const DataFolder& folder, const fs::path& name) {
@@ -275,6 +288,9 @@ struct Serializer::File {
     std::set<std::string, std::less<>> damagedKeys;
     /// For their size: they read as damaged, not as missing.
     std::set<std::string, std::less<>> droppedKeys;
+    /// Of a file of far too many keys, those after the first: they are not stored, unless the game asks for
+    /// one, which then takes its place among the keys.
+    Json aside = Json::object();
     Clock::time_point goodCopyTime = Clock::now();
     State state = State::Synced;
     /// What the system gives none of: the file or its good copy.
@@ -367,11 +383,14 @@ bool Serializer::TryStoreCachedFile(std::string_view name) {
 }
 
 bool Serializer::KeyExists(std::string_view key, std::string_view name) {
-    return Cached(name).keys.contains(std::string(key));
+    File& file = Cached(name);
+    TakeBack(file, key);
+    return file.keys.contains(std::string(key));
 }
 
 void Serializer::DeleteKey(std::string_view key, std::string_view name) {
     File& file = Cached(name);
+    file.aside.erase(std::string(key));
     const bool cached = file.keys.erase(std::string(key)) > 0;
     // Else the value would come back from the good copy, as one that the file had lost.
     if (cached || file.GoodValue(_folder, key)) TryStore(file, Durability::Synced);
@@ -398,6 +417,7 @@ void Serializer::Sync() {
 SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, SaveValue value,
                                 const SaveRule& rule) {
     File& file = Cached(name);
+    TakeBack(file, key);
     if (Replace(file, key, value, rule)) TryStore(file, Durability::Kill);
     return value;
 }
@@ -405,6 +425,7 @@ SaveValue Serializer::LoadValue(std::string_view key, std::string_view name, Sav
 SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view name, SaveValue value,
                                       const SaveRule& rule) {
     File& file = Cached(name);
+    TakeBack(file, key);
     if (!file.mayReadAgain()) return LoadValue(key, name, std::move(value), rule);
 
     const std::string keyName(key);
@@ -423,6 +444,16 @@ SaveValue Serializer::LoadStoredValue(std::string_view key, std::string_view nam
     if (!file.keys.contains(keyName) || file.keys[keyName] == read) file.keys[keyName] = stored[keyName];
     TryStore(file, Durability::Kill);
     return value;
+}
+
+void Serializer::TakeBack(File& file, std::string_view key) {
+    const std::string name(key);
+    const auto found = file.aside.find(name);
+    if (found == file.aside.end()) return;
+    if (!file.keys.contains(name)) file.keys[name] = std::move(*found);
+    file.aside.erase(found);
+    DropLargeValues(file);
+    TryStore(file, Durability::Kill);
 }
 
 bool Serializer::Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule) {
@@ -448,6 +479,7 @@ void Serializer::SaveToCache(std::string_view key, std::string_view name, const 
     if (!refused.empty())
         throw std::invalid_argument(
             fmt::format("{}: \"{}\" is not saved, as {}", file.path.string(), key, refused));
+    file.aside.erase(std::string(key));
     file.keys[std::string(key)] = EncodeValue(value);
 }
 
@@ -471,14 +503,17 @@ void Serializer::Read(File& file) {
         LeaveUnread(file, file.path, read.why);
     } else if (auto parsed = read.found == Found::Content ? ParseKeys(read.bytes) : std::nullopt) {
         file.keys = std::move(parsed->keys);
-        if (parsed->leftOut > 0) {
-            warn(
-                fmt::format("{} holds {} keys, far more than the game saves; the first {} are kept, and the "
-                            "file is kept with the ending .damaged",
-                            file.path.string(), mostKeys + parsed->leftOut, mostKeys));
+        const bool tooMany = !parsed->aside.empty();
+        if (tooMany) {
+            warn(fmt::format(
+                "{} holds {} keys, far more than the game saves; the first {} are kept, and of the "
+                "others those that the game asks for, and the file is kept with the ending .damaged",
+                file.path.string(), file.keys.size() + parsed->aside.size(), keptKeys));
             file.Worsen(File::State::Damaged);
+            for (auto key = parsed->aside.begin(); key != parsed->aside.end(); ++key)
+                file.aside[key.key()] = std::move(*key);
         }
-        if (DropLargeValues(file) || parsed->leftOut > 0) TryStore(file, Durability::Kill);
+        if (DropLargeValues(file) || tooMany) TryStore(file, Durability::Kill);
     } else {
         Recover(file, read.found == Found::Content ? "is damaged" : read.why);
     }

@@ -29,8 +29,8 @@ namespace engine {
 /// replacement is stored at once, so that the next run reads it cleanly. A value too large for anything that
 /// the game saves is dropped as damaged, since it would be written out again at every store; smaller keys
 /// that the game does not know are kept as they are. So are the first 1024 keys of a file, in the order that
-/// it holds them, far more than the game writes into one: a file that holds more is kept as damaged, and the
-/// rest are left out.
+/// it holds them, far more than the game writes into one: a file that holds more is kept as damaged, and of
+/// the rest only those that the game asks for are stored again.
 ///
 /// Nothing that JSON cannot hold as a number is saved: a float that is not finite is refused.
 class Serializer {
@@ -112,6 +112,8 @@ private:
     /// Reads the key from the cached copy into `value`, which holds its default. One that cannot be used is
     /// replaced, in the cached copy too, and the file kept as damaged: then it returns true.
     bool Replace(File& file, std::string_view key, SaveValue& value, const SaveRule& rule);
+    /// Brings a key that a file of far too many kept aside back among its keys, and stores them.
+    void TakeBack(File& file, std::string_view key);
     void KeepAsDamaged(File& file, std::string_view key, std::string_view why);
     /// Returns whether there were any.
     bool DropLargeValues(File& file);

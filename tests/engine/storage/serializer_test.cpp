@@ -347,24 +347,27 @@ TEST_F(SerializerTest, ALastGoodCopyThatTakesOverLeavesItsLargeValuesBehind) {
     EXPECT_THAT(warnings, ElementsAre());
 }
 
-TEST_F(SerializerTest, KeepsTheFirstKeysOfAFileOfFarTooManyInItsOrderAndTheFileAsDamaged) {
-    // The game's own key comes first, though it sorts last.
+TEST_F(SerializerTest, StoresOfAFileOfFarTooManyKeysTheFirstAndThoseThatTheGameAsksFor) {
+    // The game's own keys come first and last, and sort last.
     std::string text = R"({"zone": true)";
     for (int i = 1; i <= 1100; ++i) fmt::format_to(std::back_inserter(text), R"(, "k{:04}": {})", i, i);
-    text += "}";
+    text += R"(, "zones": 3})";
     folder.Write(file, text);
     EXPECT_TRUE(saves->Load("zone", file, false));
-    EXPECT_EQ(saves->Load("k1023", file, 0), 1023);
-    EXPECT_EQ(saves->Load("k1024", file, 0), 0);
-    EXPECT_THAT(warnings,
-                ElementsAre(HasSubstr("holds 1101 keys, far more than the game saves; the first "
-                                      "1024 are kept, and the file is kept with the ending .damaged")));
+    EXPECT_EQ(saves->Load("k0511", file, 0), 511);
+    EXPECT_EQ(saves->Load("zones", file, 0), 3);
+    EXPECT_TRUE(saves->KeyExists("k1050", file));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("holds 1102 keys, far more than the game saves; the first "
+                                                "512 are kept, and of the others those that the game asks "
+                                                "for, and the file is kept with the ending .damaged")));
     EXPECT_EQ(folder.Read("Saves/Level.save.damaged"), text);
 
     Restart();
     EXPECT_TRUE(saves->Load("zone", file, false));
-    EXPECT_TRUE(saves->KeyExists("k1023", file));
-    EXPECT_FALSE(saves->KeyExists("k1024", file));
+    EXPECT_TRUE(saves->KeyExists("k0511", file));
+    EXPECT_EQ(saves->Load("zones", file, 0), 3);
+    EXPECT_TRUE(saves->KeyExists("k1050", file));
+    EXPECT_FALSE(saves->KeyExists("k0512", file));
     EXPECT_THAT(warnings, ElementsAre());
 }
 
