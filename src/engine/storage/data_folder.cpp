@@ -157,8 +157,8 @@ std::string Aside(const std::string& name, int number) {
 }
 
 /// The data folder itself, reached through links if need be.
-Descriptor OpenTop(const DataFolder& data, bool make) {
-    const fs::path top = data.path().empty() ? fs::path(".") : data.path();
+Descriptor OpenTop(const fs::path& path, bool make) {
+    const fs::path top = path.empty() ? fs::path(".") : path;
     const auto open = [&] { return Descriptor(::open(top.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); };
     Descriptor folder = open();
     if (!folder && errno == ENOENT && make) {
@@ -181,21 +181,21 @@ Descriptor OpenBeneath(int top, const fs::path& folders) {
 #endif
 }
 
-/// Opens every folder of `folders` in turn, below the data folder and never through a link; makes them where
-/// missing if `make`.
-Entered Enter(const DataFolder& data, const fs::path& folders, bool make) {
+/// Opens every folder of `folders` in turn, below the data folder `top` (-1, with `errno` set, where it
+/// cannot be had) and never through a link; makes them where missing if `make`.
+Entered Enter(int top, const fs::path& shownTop, const fs::path& folders, bool make) {
     CheckName(folders);
-    Entered entered{.folder = OpenTop(data, make)};
-    if (!entered.folder) return {.error = errno, .where = data.path()};
-    if (folders.empty()) return entered;
+    if (top < 0) return {.error = errno, .where = shownTop};
     // One call where the system allows it. Otherwise, or where something is missing or in the way, folder by
     // folder, which makes what is missing and names what is in the way.
-    if (Descriptor all = OpenBeneath(entered.folder.get(), folders)) return {.folder = std::move(all)};
+    if (!folders.empty())
+        if (Descriptor all = OpenBeneath(top, folders)) return {.folder = std::move(all)};
+    Entered entered;
     fs::path where;
     for (const fs::path& part : folders) {
         if (part == "." || part.empty()) continue;
         where /= part;
-        const int current = entered.folder.get();
+        const int current = entered.folder ? entered.folder.get() : top;
         const auto enter = [&] {
             return openat(current, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         };
@@ -210,14 +210,17 @@ Entered Enter(const DataFolder& data, const fs::path& folders, bool make) {
         if (next < 0) return {.error = errno, .where = where};
         entered.folder = Descriptor(next);
     }
+    // The data folder itself, as one of its own.
+    if (!entered.folder) entered.folder = Descriptor(fcntl(top, F_DUPFD_CLOEXEC, 0));
+    if (!entered.folder) return {.error = errno, .where = shownTop};
     return entered;
 }
 
 /// The folder that holds `name`.
-Entered EnterFolderOf(const DataFolder& data, const fs::path& name, bool make) {
+Entered EnterFolderOf(int top, const fs::path& shownTop, const fs::path& name, bool make) {
     CheckName(name);
     if (!name.has_filename()) throw std::invalid_argument(fmt::format("\"{}\" names no file", name.string()));
-    return Enter(data, name.parent_path(), make);
+    return Enter(top, shownTop, name.parent_path(), make);
 }
 
 /// Renames `from` to `to` in `folder` unless something stands at `to`; 0 or the system's error.
@@ -247,8 +250,34 @@ std::string RenameAside(int folder, const std::string& file, const std::function
 
 DataFolder::DataFolder(fs::path folder) : _folder(std::move(folder)) {}
 
+DataFolder::DataFolder(const DataFolder& other) : renameProbe(other.renameProbe), _folder(other._folder) {}
+
+DataFolder& DataFolder::operator=(const DataFolder& other) {
+    if (this == &other) return *this;
+    renameProbe = other.renameProbe;
+    _folder = other._folder;
+    if (_top >= 0) close(std::exchange(_top, -1));
+    return *this;
+}
+
+DataFolder::~DataFolder() {
+    if (_top >= 0) close(_top);
+}
+
+int DataFolder::Top(bool make) const {
+    // A folder that was deleted since it was opened keeps what is written in it from everyone: it is opened
+    // anew. Reading it gives what a missing one gives, nothing.
+    struct stat status {};
+    if (_top >= 0 && (!make || (fstat(_top, &status) == 0 && status.st_nlink > 0))) return _top;
+    Descriptor opened = OpenTop(_folder, make);
+    if (!opened) return -1;
+    if (_top >= 0) close(_top);
+    _top = opened.release();
+    return _top;
+}
+
 FileRead DataFolder::Read(const fs::path& name, std::uintmax_t largest) const {
-    const Entered home = EnterFolderOf(*this, name, /*make=*/false);
+    const Entered home = EnterFolderOf(Top(false), _folder, name, /*make=*/false);
     if (!home.folder) return Refused(home.error, home.where);
     const std::string file = name.filename();
     struct stat status {};
@@ -313,10 +342,11 @@ std::vector<std::string> DataFolder::Replace(const fs::path& name, std::string_v
     };
 
     take(WriteStep::Open, [&] {
-        home = EnterFolderOf(*this, name, /*make=*/true);
+        home = EnterFolderOf(Top(true), _folder, name, /*make=*/true);
         if (!home.folder) return errno = home.error, -1;
-        clear(draft, /*isDraft=*/true);
-        unlinkat(home.folder.get(), draft.c_str(), 0);
+        // A stale draft goes, whatever it is, unless it is a folder, which is kept.
+        if (unlinkat(home.folder.get(), draft.c_str(), 0) != 0 && (errno == EISDIR || errno == EPERM))
+            clear(draft, /*isDraft=*/true);
         descriptor = Descriptor(openat(home.folder.get(), draft.c_str(),
                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         return descriptor ? 0 : -1;
@@ -334,7 +364,7 @@ std::vector<std::string> DataFolder::Replace(const fs::path& name, std::string_v
 }
 
 bool DataFolder::Rename(const fs::path& from, const fs::path& to) const {
-    const Entered home = EnterFolderOf(*this, from, /*make=*/false);
+    const Entered home = EnterFolderOf(Top(false), _folder, from, /*make=*/false);
     int error = home.error;
     if (home.folder)
         error = RenameWithoutReplacing(home.folder.get(), from.filename(), to.filename(), renameProbe);
@@ -367,7 +397,7 @@ fs::path DataFolder::SetAside(const fs::path& name, std::uintmax_t largest, cons
 }
 
 void DataFolder::Append(const fs::path& name, std::string_view text) const {
-    const Entered home = EnterFolderOf(*this, name, /*make=*/true);
+    const Entered home = EnterFolderOf(Top(true), _folder, name, /*make=*/true);
     const fs::path path = _folder / name;
     const auto fail = [&](int error) {
         throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)),
@@ -396,7 +426,7 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
 }
 
 FolderList DataFolder::List(const fs::path& name) const {
-    const Entered entered = Enter(*this, name, /*make=*/false);
+    const Entered entered = Enter(Top(false), _folder, name, /*make=*/false);
     if (!entered.folder) {
         if (entered.error == ENOENT || entered.error == ENOTDIR) return {};
         return {Found::Unreadable, {}, Reason(entered.error, entered.where)};
@@ -426,7 +456,7 @@ FolderList DataFolder::List(const fs::path& name) const {
 }
 
 FolderLock::FolderLock(const DataFolder& folder) {
-    _descriptor = OpenTop(folder, /*make=*/true).release();
+    _descriptor = OpenTop(folder.path(), /*make=*/true).release();
     if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(_descriptor);
     throw StorageError(fmt::format("another copy of the game is running on {}", folder.path().string()));

@@ -64,12 +64,16 @@ struct FolderList {
 /// folder, relative to the folder, refusing a link in place of a folder or of the file. What is opened is
 /// judged by what it is, so a pipe or device is never waited on and never written to.
 ///
-/// Names are relative, and never leave the folder: one that would is a `std::invalid_argument`. Each call
-/// opens the folder anew, so one that is deleted and made again while the program runs is written all the
-/// same.
+/// Names are relative, and never leave the folder: one that would is a `std::invalid_argument`. The folder
+/// is kept open; where it has been deleted since, a write opens it anew, or makes it again, so that a folder
+/// that is deleted while the program runs is written all the same.
 class DataFolder {
 public:
     explicit DataFolder(std::filesystem::path folder);
+    /// A copy opens the folder for itself.
+    DataFolder(const DataFolder& other);
+    DataFolder& operator=(const DataFolder& other);
+    ~DataFolder();
 
     const std::filesystem::path& path() const { return _folder; }
 
@@ -108,7 +112,11 @@ public:
     std::function<int()> renameProbe;
 
 private:
+    /// The folder, open; -1 where it cannot be had.
+    int Top(bool make) const;
+
     std::filesystem::path _folder;
+    mutable int _top = -1;
 };
 
 /// Claims a data folder for this process until it is destroyed or the process ends, writing nothing there.

@@ -30,6 +30,24 @@ const Kind kinds[] = {
     {"a pipe", MakePipe, fs::file_type::fifo},
 };
 
+TEST(DataFolder, WritesAFolderThatIsDeletedAndMadeAgainWhileTheProgramRuns) {
+    const support::TemporaryFolder folder;
+    const fs::path path = folder.path() / "data";
+    const DataFolder data(path);
+    data.Replace("Saves/Level.save", "1", Durability::Kill);
+
+    fs::remove_all(path);
+    EXPECT_EQ(data.Read("Saves/Level.save", 10).found, Found::Nothing);
+    data.Replace("Saves/Level.save", "2", Durability::Kill);
+    EXPECT_EQ(folder.Read("data/Saves/Level.save"), "2");
+
+    fs::remove_all(path);
+    fs::create_directories(path / "Saves");
+    data.Append("Saves/Log", "3");
+    EXPECT_EQ(folder.Read("data/Saves/Log"), "3");
+    EXPECT_EQ(data.Read("Saves/Log", 10).bytes, "3");
+}
+
 TEST(DataFolder, RenamesWithoutReplacingAlsoWhereTheSystemLacksTheFlagForIt) {
     const support::TemporaryFolder folder;
     DataFolder data(folder.path());
