@@ -55,6 +55,8 @@ public:
     /// The parameters that a text names, in the order written, if it reads as arithmetic; none if it does
     /// not, as a text such as "$rows of tiles" does not. Nothing is worked out.
     static std::vector<std::string_view> Names(std::string_view text) {
+        // Most texts name nothing, and telling a text from arithmetic takes an exception.
+        if (text.find('$') == std::string_view::npos) return {};
         std::vector<std::string_view> names;
         Arithmetic reading(text, names);
         try {
