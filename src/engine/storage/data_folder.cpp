@@ -69,8 +69,15 @@ struct Entered {
 };
 
 void CheckName(const fs::path& name) {
-    const bool leaves = std::ranges::any_of(name, [](const fs::path& part) { return part == ".."; });
-    if (name.is_absolute() || leaves || name.native().find('\0') != std::string::npos)
+    // Read as text: it is checked at every store, and splitting a path takes longer.
+    const std::string_view text = name.native();
+    bool leaves = false;
+    for (std::size_t start = 0; start <= text.size() && !leaves;) {
+        const std::size_t end = std::min(text.find('/', start), text.size());
+        leaves = text.substr(start, end - start) == "..";
+        start = end + 1;
+    }
+    if (name.is_absolute() || leaves || text.find('\0') != std::string_view::npos)
         throw std::invalid_argument(
             fmt::format("\"{}\" is not a path inside the data folder", name.string()));
 }
@@ -181,10 +188,10 @@ Descriptor OpenBeneath(int top, const fs::path& folders) {
 #endif
 }
 
-/// Opens every folder of `folders` in turn, below the data folder `top` (-1, with `errno` set, where it
-/// cannot be had) and never through a link; makes them where missing if `make`.
+/// Opens every folder of `folders`, a name that `CheckName` has passed, in turn, below the data folder `top`
+/// (-1, with `errno` set, where it cannot be had) and never through a link; makes them where missing if
+/// `make`.
 Entered Enter(int top, const fs::path& shownTop, const fs::path& folders, bool make) {
-    CheckName(folders);
     if (top < 0) return {.error = errno, .where = shownTop};
     // One call where the system allows it. Otherwise, or where something is missing or in the way, folder by
     // folder, which makes what is missing and names what is in the way.
@@ -426,6 +433,7 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
 }
 
 FolderList DataFolder::List(const fs::path& name) const {
+    CheckName(name);
     const Entered entered = Enter(Top(false), _folder, name, /*make=*/false);
     if (!entered.folder) {
         if (entered.error == ENOENT || entered.error == ENOTDIR) return {};
