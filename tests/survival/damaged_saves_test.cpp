@@ -1,6 +1,8 @@
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/modules/modules.hpp"
+#include "engine/storage/files.hpp"
 #include "game/boosters/speed_booster.hpp"
 #include "game/renovate/renovate_managers.hpp"
 #include "kit/currencies/currency_model.hpp"
@@ -228,8 +230,11 @@ TEST_F(SurvivalTest, AFileThatLostItsKeysTakesThemFromItsGoodCopy) {
 }
 
 TEST_F(SurvivalTest, WithAFolderThatCannotBeWrittenItSaysSoOnceAndPlaysOn) {
-    // Permissions do not hold root back, but nobody can make a folder where a file is.
-    dataFolder.Write("Saves", "in the way");
+    // Permissions do not hold root back, but nobody can write in a file. What stands in place of a folder
+    // below the data folder is set aside, but the data folder itself is the player's.
+    const fs::path data = dataFolder.path();
+    fs::remove_all(data);
+    std::ofstream(data) << "in the way";
     testing::internal::CaptureStderr();
     Start();
     EXPECT_NO_THROW(PlayUntil([&] { return player->records().size() > 1 && stage().paintedPixels() > 0; }));
@@ -239,7 +244,7 @@ TEST_F(SurvivalTest, WithAFolderThatCannotBeWrittenItSaysSoOnceAndPlaysOn) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 testing::MatchesRegex("daubery: progress is not being saved: [^\n]*\n"));
     EXPECT_EQ(player->currentLevel(), 1);
-    EXPECT_EQ(dataFolder.Read("Saves"), "in the way");
+    EXPECT_EQ(engine::TryReadFile(data), "in the way");
 }
 
 }  // namespace

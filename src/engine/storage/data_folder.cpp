@@ -176,60 +176,6 @@ Descriptor OpenTop(const fs::path& path, bool make) {
     return folder;
 }
 
-/// All of `folders` at once, where the system can refuse each link on the way itself; else nothing.
-Descriptor OpenBeneath(int top, const fs::path& folders) {
-#if defined(SYS_openat2) && defined(RESOLVE_NO_SYMLINKS)
-    open_how how{.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC,
-                 .mode = 0,
-                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS};
-    return Descriptor(static_cast<int>(syscall(SYS_openat2, top, folders.c_str(), &how, sizeof how)));
-#else
-    return {};
-#endif
-}
-
-/// Opens every folder of `folders`, a name that `CheckName` has passed, in turn, below the data folder `top`
-/// (-1, with `errno` set, where it cannot be had) and never through a link; makes them where missing if
-/// `make`.
-Entered Enter(int top, const fs::path& shownTop, const fs::path& folders, bool make) {
-    if (top < 0) return {.error = errno, .where = shownTop};
-    // One call where the system allows it. Otherwise, or where something is missing or in the way, folder by
-    // folder, which makes what is missing and names what is in the way.
-    if (!folders.empty())
-        if (Descriptor all = OpenBeneath(top, folders)) return {.folder = std::move(all)};
-    Entered entered;
-    fs::path where;
-    for (const fs::path& part : folders) {
-        if (part == "." || part.empty()) continue;
-        where /= part;
-        const int current = entered.folder ? entered.folder.get() : top;
-        const auto enter = [&] {
-            return openat(current, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        };
-        int next = enter();
-        if (next < 0 && errno == ENOENT && make &&
-            (mkdirat(current, part.c_str(), 0777) == 0 || errno == EEXIST))
-            next = enter();
-        // Some systems answer a link that is not followed as something that is no folder.
-        struct stat status {};
-        if (next < 0 && errno == ENOTDIR && fstatat(current, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0)
-            errno = S_ISLNK(status.st_mode) ? ELOOP : ENOTDIR;
-        if (next < 0) return {.error = errno, .where = where};
-        entered.folder = Descriptor(next);
-    }
-    // The data folder itself, as one of its own.
-    if (!entered.folder) entered.folder = Descriptor(fcntl(top, F_DUPFD_CLOEXEC, 0));
-    if (!entered.folder) return {.error = errno, .where = shownTop};
-    return entered;
-}
-
-/// The folder that holds `name`.
-Entered EnterFolderOf(int top, const fs::path& shownTop, const fs::path& name, bool make) {
-    CheckName(name);
-    if (!name.has_filename()) throw std::invalid_argument(fmt::format("\"{}\" names no file", name.string()));
-    return Enter(top, shownTop, name.parent_path(), make);
-}
-
 /// Renames `from` to `to` in `folder` unless something stands at `to`; 0 or the system's error.
 int RenameWithoutReplacing(int folder, const std::string& from, const std::string& to,
                            const std::function<int()>& probe) {
@@ -251,6 +197,81 @@ std::string RenameAside(int folder, const std::string& file, const std::function
             throw StorageError(fmt::format("cannot set {} aside: {}", shown.string(), std::strerror(error)),
                                std::strerror(error));
     }
+}
+
+/// All of `folders` at once, where the system can refuse each link on the way itself; else nothing.
+Descriptor OpenBeneath(int top, const fs::path& folders) {
+#if defined(SYS_openat2) && defined(RESOLVE_NO_SYMLINKS)
+    open_how how{.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC,
+                 .mode = 0,
+                 .resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS};
+    return Descriptor(static_cast<int>(syscall(SYS_openat2, top, folders.c_str(), &how, sizeof how)));
+#else
+    return {};
+#endif
+}
+
+/// How a write enters folders: it makes those that are missing, and sets aside what stands in a folder's
+/// place, other than a link to a folder, telling each in `told`.
+struct Making {
+    const std::function<int()>& renameProbe;
+    std::vector<std::string>& told;
+};
+
+/// Opens every folder of `folders`, a name that `CheckName` has passed, in turn, below the data folder `top`
+/// (-1, with `errno` set, where it cannot be had) and never through a link. Without `make`, something else in
+/// a folder's place holds nothing, unless it is a link to a folder: that cannot be entered, `ELOOP`.
+Entered Enter(int top, const fs::path& shownTop, const fs::path& folders, const Making* make) {
+    if (top < 0) return {.error = errno, .where = shownTop};
+    // One call where the system allows it. Otherwise, or where something is missing or in the way, folder by
+    // folder, which makes what is missing and names what is in the way.
+    if (!folders.empty())
+        if (Descriptor all = OpenBeneath(top, folders)) return {.folder = std::move(all)};
+    Entered entered;
+    fs::path where;
+    for (const fs::path& part : folders) {
+        if (part == "." || part.empty()) continue;
+        where /= part;
+        const int current = entered.folder ? entered.folder.get() : top;
+        const auto enter = [&] {
+            return openat(current, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        };
+        const auto makeFolder = [&] {
+            if (mkdirat(current, part.c_str(), 0777) == 0 || errno == EEXIST) return enter();
+            return -1;
+        };
+        int next = enter();
+        if (next < 0 && errno == ENOENT && make) next = makeFolder();
+        struct stat status {
+        }, target{};
+        if (next < 0 && (errno == ENOTDIR || errno == ELOOP) &&
+            fstatat(current, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
+            // Some systems answer a link that is not followed as something that is no folder.
+            const bool toFolder = S_ISLNK(status.st_mode) &&
+                                  fstatat(current, part.c_str(), &target, 0) == 0 && S_ISDIR(target.st_mode);
+            errno = toFolder ? ELOOP : ENOENT;
+            if (!toFolder && make) {
+                const fs::path shown = shownTop / where;
+                const std::string aside = RenameAside(current, part, make->renameProbe, shown);
+                const std::string what = S_ISREG(status.st_mode) ? "is a file" : StrangerIn(status, 0);
+                make->told.push_back(fmt::format("{} {}, and is kept as {}", shown.string(), what, aside));
+                next = makeFolder();
+            }
+        }
+        if (next < 0) return {.error = errno, .where = where};
+        entered.folder = Descriptor(next);
+    }
+    // The data folder itself, as one of its own.
+    if (!entered.folder) entered.folder = Descriptor(fcntl(top, F_DUPFD_CLOEXEC, 0));
+    if (!entered.folder) return {.error = errno, .where = shownTop};
+    return entered;
+}
+
+/// The folder that holds `name`.
+Entered EnterFolderOf(int top, const fs::path& shownTop, const fs::path& name, const Making* make) {
+    CheckName(name);
+    if (!name.has_filename()) throw std::invalid_argument(fmt::format("\"{}\" names no file", name.string()));
+    return Enter(top, shownTop, name.parent_path(), make);
 }
 
 }  // namespace
@@ -284,7 +305,7 @@ int DataFolder::Top(bool make) const {
 }
 
 FileRead DataFolder::Read(const fs::path& name, std::uintmax_t largest) const {
-    const Entered home = EnterFolderOf(Top(false), _folder, name, /*make=*/false);
+    const Entered home = EnterFolderOf(Top(false), _folder, name, nullptr);
     if (!home.folder) return Refused(home.error, home.where);
     const std::string file = name.filename();
     struct stat status {};
@@ -349,7 +370,8 @@ std::vector<std::string> DataFolder::Replace(const fs::path& name, std::string_v
     };
 
     take(WriteStep::Open, [&] {
-        home = EnterFolderOf(Top(true), _folder, name, /*make=*/true);
+        const Making making{renameProbe, setAside};
+        home = EnterFolderOf(Top(true), _folder, name, &making);
         if (!home.folder) return errno = home.error, -1;
         // A stale draft goes, whatever it is, unless it is a folder, which is kept.
         if (unlinkat(home.folder.get(), draft.c_str(), 0) != 0 && (errno == EISDIR || errno == EPERM))
@@ -371,7 +393,7 @@ std::vector<std::string> DataFolder::Replace(const fs::path& name, std::string_v
 }
 
 bool DataFolder::Rename(const fs::path& from, const fs::path& to) const {
-    const Entered home = EnterFolderOf(Top(false), _folder, from, /*make=*/false);
+    const Entered home = EnterFolderOf(Top(false), _folder, from, nullptr);
     int error = home.error;
     if (home.folder)
         error = RenameWithoutReplacing(home.folder.get(), from.filename(), to.filename(), renameProbe);
@@ -404,7 +426,10 @@ fs::path DataFolder::SetAside(const fs::path& name, std::uintmax_t largest, cons
 }
 
 void DataFolder::Append(const fs::path& name, std::string_view text) const {
-    const Entered home = EnterFolderOf(Top(true), _folder, name, /*make=*/true);
+    // Append tells nothing: what it sets aside, the saves beside it tell.
+    std::vector<std::string> told;
+    const Making making{renameProbe, told};
+    const Entered home = EnterFolderOf(Top(true), _folder, name, &making);
     const fs::path path = _folder / name;
     const auto fail = [&](int error) {
         throw StorageError(fmt::format("cannot write {}: {}", path.string(), Reason(error, home.where)),
@@ -434,7 +459,7 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
 
 FolderList DataFolder::List(const fs::path& name) const {
     CheckName(name);
-    const Entered entered = Enter(Top(false), _folder, name, /*make=*/false);
+    const Entered entered = Enter(Top(false), _folder, name, nullptr);
     if (!entered.folder) {
         if (entered.error == ENOENT || entered.error == ENOTDIR) return {};
         return {Found::Unreadable, {}, Reason(entered.error, entered.where)};

@@ -361,7 +361,7 @@ void Serializer::RefuseUnreadableFiles(const DataFolder& folder, const std::vect
         });
         if (entry.name == defaultFile || entry.name == goodCopy)
             checkFile(entry.name);
-        else if (kept && entry.type == fs::file_type::symlink)
+        else if (kept && entry.leadsToFolder)
             refuseLink(entry.name);
         else if (kept && entry.type == fs::file_type::directory)
             checkFolder(entry.name);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "support/folders.hpp"
 #include "support/strangers.hpp"
@@ -46,6 +47,46 @@ TEST(DataFolder, WritesAFolderThatIsDeletedAndMadeAgainWhileTheProgramRuns) {
     data.Append("Saves/Log", "3");
     EXPECT_EQ(folder.Read("data/Saves/Log"), "3");
     EXPECT_EQ(data.Read("Saves/Log", 10).bytes, "3");
+}
+
+TEST(DataFolder, SetsAsideWhatStandsInAFoldersPlaceOnWritingUnlessItIsALinkToAFolder) {
+    const support::TemporaryFolder folder;
+    const DataFolder data(folder.path());
+    const fs::path level = folder.path() / "Saves/Level";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    } strangers[] = {
+        {"a file", [](const fs::path& path) { std::ofstream(path) << "{}"; }, fs::file_type::regular},
+        {"a link", [](const fs::path& path) { create_symlink("nowhere", path); }, fs::file_type::symlink},
+        {"a link", [&](const fs::path& path) { create_symlink(folder.path() / "outside", path); },
+         fs::file_type::symlink},
+        {"a pipe", MakePipe, fs::file_type::fifo},
+    };
+    folder.Write("outside", "outside");
+    for (const auto& [what, make, type] : strangers) {
+        SCOPED_TRACE(fmt::format("{} of type {}", what, static_cast<int>(type)));
+        fs::remove_all(folder.path() / "Saves");
+        create_directories(level.parent_path());
+        make(level);
+
+        EXPECT_EQ(data.Read("Saves/Level/Image.save", 100).found, Found::Nothing);
+        EXPECT_THAT(data.Replace("Saves/Level/Image.save", "5", Durability::Kill),
+                    testing::ElementsAre(
+                        fmt::format("{} is {}, and is kept as Level.damaged", level.string(), what)));
+        EXPECT_EQ(folder.Read("Saves/Level/Image.save"), "5");
+        EXPECT_EQ(fs::symlink_status(level.string() + ".damaged").type(), type);
+        EXPECT_EQ(folder.Read("outside"), "outside");
+    }
+
+    fs::remove_all(folder.path() / "Saves");
+    create_directories(folder.path() / "Saves");
+    create_directories(folder.path() / "elsewhere");
+    create_symlink(folder.path() / "elsewhere", level);
+    EXPECT_EQ(data.Read("Saves/Level/Image.save", 100).found, Found::Unreadable);
+    EXPECT_THROW(data.Replace("Saves/Level/Image.save", "5", Durability::Kill), StorageError);
+    EXPECT_TRUE(fs::is_empty(folder.path() / "elsewhere"));
 }
 
 TEST(DataFolder, RenamesWithoutReplacingAlsoWhereTheSystemLacksTheFlagForIt) {
