@@ -425,8 +425,7 @@ fs::path DataFolder::SetAside(const fs::path& name, std::uintmax_t largest, cons
     }
 }
 
-void DataFolder::Append(const fs::path& name, std::string_view text) const {
-    // Append tells nothing: what it sets aside, the saves beside it tell.
+std::vector<std::string> DataFolder::Append(const fs::path& name, std::string_view text) const {
     std::vector<std::string> told;
     const Making making{renameProbe, told};
     const Entered home = EnterFolderOf(Top(true), _folder, name, &making);
@@ -445,7 +444,7 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
         if (descriptor && fstat(descriptor.get(), &status) != 0) fail(errno);
         if (descriptor && S_ISREG(status.st_mode)) {
             if (WriteAll(descriptor.get(), text) != 0 || descriptor.Close() != 0) fail(errno);
-            return;
+            return told;
         }
         // A link, a folder, a pipe with a reader or without, a device or a socket.
         const bool isStranger = descriptor || errno == ELOOP || errno == EISDIR || errno == ENXIO ||
@@ -453,7 +452,11 @@ void DataFolder::Append(const fs::path& name, std::string_view text) const {
         if (!isStranger) fail(errno);
         if (setAside) fail(EEXIST);
         descriptor = Descriptor();
-        RenameAside(home.folder.get(), file, renameProbe, path);
+        const std::string what = fstatat(home.folder.get(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+                                     ? StrangerIn(status, 0)
+                                     : "is in the way";
+        const std::string aside = RenameAside(home.folder.get(), file, renameProbe, path);
+        told.push_back(fmt::format("{} {}, and is kept as {}", path.string(), what, aside));
     }
 }
 

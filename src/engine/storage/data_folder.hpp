@@ -100,8 +100,8 @@ public:
                                    const WriteProbe& probe = {}) const;
 
     /// Adds `text` to the end of a regular file, making it and its folders where missing. Anything else that
-    /// stands there is set aside first. Throws `StorageError`.
-    void Append(const std::filesystem::path& name, std::string_view text) const;
+    /// stands there is set aside first: the result says what was, one line for each. Throws `StorageError`.
+    std::vector<std::string> Append(const std::filesystem::path& name, std::string_view text) const;
 
     /// The entries of a folder below this one, or of this one itself for "". A link in place of it or of one
     /// of its folders makes it `Unreadable`.

@@ -137,20 +137,21 @@ TEST(DataFolder, AppendsToAFileOfItsOwnAndSetsAsideWhatElseStandsThere) {
         const char* name;
         std::function<void()> make;
         fs::file_type kept;
+        const char* told;
     };
     const Case cases[] = {
-        {"a link to a file", [&] { create_symlink(outside, log); }, fs::file_type::symlink},
+        {"a link to a file", [&] { create_symlink(outside, log); }, fs::file_type::symlink, "a link"},
         {"a link to nothing",
          [&] {
              fs::remove(outside);
              create_symlink(outside, log);
          },
-         fs::file_type::symlink},
-        {"a folder", [&] { create_directories(log / "inside"); }, fs::file_type::directory},
-        {"a pipe", [&] { MakePipe(log); }, fs::file_type::fifo},
+         fs::file_type::symlink, "a link"},
+        {"a folder", [&] { create_directories(log / "inside"); }, fs::file_type::directory, "a folder"},
+        {"a pipe", [&] { MakePipe(log); }, fs::file_type::fifo, "a pipe"},
     };
     for (const bool isRead : {false, true})
-        for (const auto& [name, make, kept] : cases) {
+        for (const auto& [name, make, kept, told] : cases) {
             SCOPED_TRACE(fmt::format("{}{}", name, isRead ? " that is read" : ""));
             if (isRead && kept != fs::file_type::fifo) continue;
             fs::remove_all(folder.path() / "data");
@@ -162,8 +163,10 @@ TEST(DataFolder, AppendsToAFileOfItsOwnAndSetsAsideWhatElseStandsThere) {
             const int reader = isRead ? open(log.c_str(), O_RDONLY | O_NONBLOCK) : -1;
 
             WithoutWaitingOn(log, [&] {
-                data.Append("Analytics.jsonl", "first\n");
-                data.Append("Analytics.jsonl", "second\n");
+                EXPECT_THAT(data.Append("Analytics.jsonl", "first\n"),
+                            testing::ElementsAre(fmt::format(
+                                "{} is {}, and is kept as Analytics.jsonl.damaged", log.string(), told)));
+                EXPECT_THAT(data.Append("Analytics.jsonl", "second\n"), testing::IsEmpty());
             });
             if (reader >= 0) close(reader);
             ASSERT_EQ(fs::symlink_status(log).type(), fs::file_type::regular);
