@@ -191,6 +191,12 @@ TEST_F(RefusalTest, LevelDataThatCouldNeverBePlayedIsRefusedWithItsPlace) {
     const BrokenLevel cases[] = {
         {"templates/first", "", "name: Level\ncomponents: {GameLevel: {_config: configs/shop#First}}",
          "templates/first.yaml:1: Level: the level has no station"},
+        {"templates/first",
+         "  - {name: Counter1, template: templates/counter, position: [-1, 0, 2]}\n"
+         "  - {name: Counter2, template: templates/counter, position: [1, 0, 2]}\n",
+         "",
+         "templates/first.yaml:2: Level: the shop has no counter (an OrderPoint), so no customer could ever "
+         "order"},
         {"templates/station", "presetValues: [10, 20", "presetValues: [-5, 20",
          "templates/station.yaml:26: price: at level 0 it comes to -5"},
         {"templates/station", "presetValues: [3.2, 5", "presetValues: [3.2, -8",

@@ -171,6 +171,11 @@ void RefuseCrowdBeyondCounters(const LevelConfig& config, SceneObject& level) {
     const auto counters = std::ssize(level.FindAllBelow<OrderPoint>(Inactive::Include));
     const auto customers = level.FindBelow<CustomersManager>(Inactive::Include);
     const auto workers = level.FindBelow<WorkersFabric>(Inactive::Include);
+    if (customers && counters == 0)
+        Refuse(
+            level, level,
+            "the shop has no counter (an OrderPoint), so no customer could ever order, and the picture never "
+            "be painted");
     std::int64_t customersAtOnce = customers ? customers->maxCustomers().startValue() : 0;
     // The fabric hires one as the level starts.
     std::int64_t workersAtOnce = 1;
