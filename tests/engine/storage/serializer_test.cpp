@@ -60,6 +60,36 @@ protected:
         saves->probe = [=](WriteStep step, const auto&) { return step == failing ? ENOSPC : 0; };
     }
 
+    enum class Stranger { Link, Pipe, Folder };
+
+    static const char* Named(Stranger kind) {
+        return kind == Stranger::Link ? "a link" : kind == Stranger::Pipe ? "a pipe" : "a folder";
+    }
+
+    /// Makes Saves anew, with `content` as the file unless it is empty, puts `kind` at `place`, and starts
+    /// again. A link leads to "outside", a folder holds "inside".
+    fs::path PutInTheWay(Stranger kind, const std::string& place, std::string_view content = {}) {
+        fs::remove_all(folder.path() / "Saves");
+        if (!content.empty()) folder.Write(file, content);
+        const fs::path path = folder.path() / place;
+        create_directories(path.parent_path());
+        if (kind == Stranger::Link) create_symlink(folder.path() / "outside", path);
+        if (kind == Stranger::Pipe) MakePipe(path);
+        if (kind == Stranger::Folder) folder.Write(place + "/inside", "kept");
+        Restart();
+        return path;
+    }
+
+    /// Saves and syncs each level in turn, failing rather than waiting on a pipe at `path`.
+    void StoreEach(const fs::path& path, std::initializer_list<int> levels) {
+        WithoutWaitingOn(path, [&] {
+            for (const int level : levels) {
+                saves->SaveToFile("level", file, level);
+                saves->Sync();
+            }
+        });
+    }
+
     support::TemporaryFolder folder;
     std::optional<Serializer> saves;
     Strings warnings;
@@ -571,22 +601,10 @@ TEST_F(SerializerTest, AStoreWritesThroughNoLinkAndWaitsOnNoPipeWhereverItWrites
                                   "Saves/Level.save.good.new", "Saves/Level.save.damaged",
                                   "Saves/Level.save.damaged.new"};
     folder.Write("outside", "outside");
-    for (const bool isLink : {true, false})
+    for (const Stranger kind : {Stranger::Link, Stranger::Pipe})
         for (const std::string place : places) {
-            SCOPED_TRACE(fmt::format("{} at {}", isLink ? "a link" : "a pipe", place));
-            fs::remove_all(folder.path() / "Saves");
-            folder.Write(file, "{oops");
-            const fs::path path = folder.path() / place;
-            if (isLink)
-                create_symlink(folder.path() / "outside", path);
-            else
-                MakePipe(path);
-            Restart();
-
-            WithoutWaitingOn(path, [&] {
-                saves->SaveToFile("level", file, 8);
-                saves->Sync();
-            });
+            SCOPED_TRACE(fmt::format("{} at {}", Named(kind), place));
+            StoreEach(PutInTheWay(kind, place, "{oops"), {8});
             ASSERT_THAT(warnings, testing::Not(testing::IsEmpty()));
             EXPECT_THAT(warnings[0], HasSubstr("is damaged"));
             EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("not being saved"))));
@@ -602,36 +620,22 @@ TEST_F(SerializerTest, AStoreWritesThroughNoLinkAndWaitsOnNoPipeWhereverItWrites
 TEST_F(SerializerTest, AFolderOrPipeWhereADraftOrTheGoodCopyGoesIsSetAsideAndEveryStoreWorks) {
     const char* const places[] = {"Saves/Level.save.new", "Saves/Level.save.good",
                                   "Saves/Level.save.good.new"};
-    for (const bool isFolder : {true, false})
+    for (const Stranger kind : {Stranger::Folder, Stranger::Pipe})
         for (const std::string place : places) {
-            SCOPED_TRACE(fmt::format("{} at {}", isFolder ? "a folder" : "a pipe", place));
-            fs::remove_all(folder.path() / "Saves");
-            const fs::path path = folder.path() / place;
-            create_directories(path.parent_path());
-            if (isFolder)
-                folder.Write(place + "/inside", "kept");
-            else
-                MakePipe(path);
-            Restart();
-
-            WithoutWaitingOn(path, [&] {
-                saves->SaveToFile("level", file, 8);
-                saves->Sync();
-                saves->SaveToFile("level", file, 9);
-                saves->Sync();
-            });
-            const bool isStaleDraft = !isFolder && place.ends_with(".new");
+            SCOPED_TRACE(fmt::format("{} at {}", Named(kind), place));
+            StoreEach(PutInTheWay(kind, place), {8, 9});
+            const bool isStaleDraft = kind == Stranger::Pipe && place.ends_with(".new");
             if (isStaleDraft) {
                 EXPECT_THAT(warnings, ElementsAre());
             } else {
-                EXPECT_THAT(warnings,
-                            ElementsAre(HasSubstr(fmt::format("{} is a {}, and is kept as {}.damaged", place,
-                                                              isFolder ? "folder" : "pipe",
-                                                              fs::path(place).filename().string()))));
+                EXPECT_THAT(
+                    warnings,
+                    ElementsAre(HasSubstr(fmt::format("{} is {}, and is kept as {}.damaged", place,
+                                                      Named(kind), fs::path(place).filename().string()))));
             }
             for (const char* stored : {file, "Saves/Level.save.good"})
                 EXPECT_THAT(folder.Read(stored), HasSubstr(R"("level": 9)")) << stored;
-            if (isFolder) {
+            if (kind == Stranger::Folder) {
                 EXPECT_EQ(folder.Read(place + ".damaged/inside"), "kept");
             }
         }
